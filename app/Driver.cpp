@@ -1,0 +1,478 @@
+// The headless driver: script parsing, the expect rules and the engine's own commands.
+#include "app/Driver.h"
+
+#include <cmath>
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Format.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Physics2D.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Widgets.h"
+
+namespace app {
+
+using engine::GameObject;
+
+Driver::Driver(engine::Engine& engine, std::ostream& out, std::ostream& err, int fps)
+    : engine_(engine), out_(out), err_(err), fps_(fps > 0 ? fps : 60) {
+    RegisterEngineCommands();
+}
+
+void Driver::Register(const std::string& name, int minArgs, const std::string& usage, Command command) {
+    commands_[name] = Entry{minArgs, usage, std::move(command), nullptr, nullptr};
+}
+
+void Driver::RegisterQuery(const std::string& name, int minArgs, const std::string& usage, Query query, Printer printer) {
+    commands_[name] = Entry{minArgs, usage, nullptr, std::move(query), std::move(printer)};
+}
+
+void Driver::SetExpectRule(const std::string& query, std::function<bool(const std::string&, const std::string&)> rule) {
+    expectRules_[query] = std::move(rule);
+}
+
+bool Driver::Split(const std::string& line, std::vector<std::string>& words, std::string& error) {
+    words.clear();
+    size_t i = 0, n = line.size();
+    while (i < n) {
+        while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= n) break;
+        if (line[i] == '#') break;
+        std::string w;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && i < n) {
+                    char e = line[i++];
+                    w += e == 'n' ? '\n' : e;
+                } else {
+                    w += c;
+                }
+            }
+            if (!closed) {
+                error = "unclosed quote";
+                return false;
+            }
+        } else {
+            while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') w += line[i++];
+        }
+        words.push_back(std::move(w));
+    }
+    return true;
+}
+
+int Driver::Run(std::istream& script, const std::string& source) {
+    std::string line;
+    int number = 0;
+    std::vector<std::string> words;
+    while (!quit_ && std::getline(script, line)) {
+        ++number;
+        std::string splitError;
+        if (!Split(line, words, splitError)) {
+            err_ << source << ":" << number << ": " << splitError << "\n";
+            return 2;
+        }
+        if (words.empty()) continue;
+        error_.clear();
+        problem_.clear();
+        if (!Dispatch(words, number)) {
+            err_ << source << ":" << number << ": " << error_ << "\n";
+            return 2;
+        }
+        if (!problem_.empty()) {
+            err_ << source << ":" << number << ": error: " << problem_ << "\n";
+            out_ << "error: " << problem_ << "\n";
+            failed_ = true;
+        }
+    }
+    out_.flush();
+    return failed_ ? 1 : 0;
+}
+
+bool Driver::Dispatch(const std::vector<std::string>& words, int) {
+    const std::string& name = words[0];
+    bool expect = name == "expect";
+    std::vector<std::string> rest(words.begin() + 1, words.end());
+    if (expect) {
+        if (rest.empty()) {
+            error_ = "expect needs a query: expect QUERY ARG... VALUE";
+            return false;
+        }
+        std::string q = rest[0];
+        auto it = commands_.find(q);
+        if (it == commands_.end() || !it->second.query) {
+            error_ = "expect: \"" + q + "\" is not a query";
+            return false;
+        }
+        std::vector<std::string> args(rest.begin() + 1, rest.end());
+        if (args.empty() || static_cast<int>(args.size()) - 1 < it->second.minArgs) {
+            error_ = "expect " + q + ": missing argument (usage: expect " + it->second.usage + " VALUE)";
+            return false;
+        }
+        std::string expected = args.back();
+        args.pop_back();
+        auto value = it->second.query(*this, args);
+        if (!value) {
+            if (!error_.empty()) return false;
+            auto rule = expectRules_.find(q);
+            if (rule != expectRules_.end() && rule->second(expected, "none")) {
+                problem_.clear();
+                return true;
+            }
+            out_ << "FAIL: expect " << q << " " << (args.empty() ? "" : args[0]) << ": " << problem_ << " (expected "
+                 << expected << ")\n";
+            problem_.clear();
+            failed_ = true;
+            return true;
+        }
+        auto rule = expectRules_.find(q);
+        bool ok = rule != expectRules_.end() ? rule->second(expected, *value) : expected == *value;
+        if (!ok) {
+            std::string what;
+            for (auto& a : args) what += " " + a;
+            out_ << "FAIL: expect " << q << what << ": expected \"" << expected << "\", got \"" << *value << "\"\n";
+            failed_ = true;
+        }
+        return true;
+    }
+    auto it = commands_.find(name);
+    if (it == commands_.end()) {
+        error_ = "unknown command \"" + name + "\"";
+        return false;
+    }
+    if (static_cast<int>(rest.size()) < it->second.minArgs) {
+        error_ = "missing argument (usage: " + it->second.usage + ")";
+        return false;
+    }
+    if (it->second.command) return it->second.command(*this, rest);
+    auto value = it->second.query(*this, rest);
+    if (!value) return error_.empty();
+    out_ << (it->second.printer ? it->second.printer(rest, *value) : *value) << "\n";
+    return true;
+}
+
+void Driver::Frames(int n) {
+    for (int i = 0; i < n && !quit_; ++i) engine_.Step(frameTime());
+}
+
+void Driver::WaitSeconds(double seconds) {
+    double end = engine_.unscaledTime() + seconds - 1e-9;
+    while (engine_.unscaledTime() < end) engine_.Step(frameTime());
+}
+
+GameObject* Driver::Resolve(const std::string& name) const {
+    if (name.rfind("tag:", 0) == 0) {
+        std::string tag = name.substr(4);
+        for (auto* o : engine_.objects())
+            if (!o->destroyed() && o->activeInHierarchy() && o->tag == tag) return o;
+        return nullptr;
+    }
+    auto roots = engine_.roots();
+    if (name.find('/') != std::string::npos) {
+        size_t slash = name.find('/');
+        std::string first = name.substr(0, slash);
+        for (auto* r : roots)
+            if (r->name == first)
+                if (auto* t = r->transform().Find(name.substr(slash + 1))) return &t->gameObject();
+        return nullptr;
+    }
+    GameObject* inactive = nullptr;
+    std::function<GameObject*(GameObject&)> walk = [&](GameObject& o) -> GameObject* {
+        if (o.name == name) {
+            if (o.activeInHierarchy()) return &o;
+            if (!inactive) inactive = &o;
+        }
+        for (auto* c : o.transform().children())
+            if (auto* f = walk(c->gameObject())) return f;
+        return nullptr;
+    };
+    for (auto* r : roots)
+        if (auto* f = walk(*r)) return f;
+    return inactive;
+}
+
+namespace {
+
+std::optional<float> ParseFloat(const std::string& s) {
+    try {
+        size_t used = 0;
+        float v = std::stof(s, &used);
+        if (used != s.size()) return std::nullopt;
+        return v;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<long> ParseInt(const std::string& s) {
+    try {
+        size_t used = 0;
+        long v = std::stol(s, &used);
+        if (used != s.size()) return std::nullopt;
+        return v;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::string ShownText(GameObject& o) {
+    if (auto* t = o.GetComponent<engine::Text>()) return t->text;
+    if (auto* f = o.GetComponent<engine::InputField>()) return f->shownText();
+    if (auto* t = o.GetComponentInChildren<engine::Text>(true)) return t->text;
+    return "";
+}
+
+bool HasText(GameObject& o) {
+    return o.GetComponent<engine::Text>() || o.GetComponent<engine::InputField>() ||
+           o.GetComponentInChildren<engine::Text>(true);
+}
+
+// What a tap on the object presses: the object itself when it takes pointers, else a receiver under it.
+GameObject* TapTarget(GameObject& o) {
+    std::function<GameObject*(GameObject&)> find = [&](GameObject& g) -> GameObject* {
+        if (!g.activeInHierarchy()) return nullptr;
+        if (g.GetComponent<engine::Button>() || g.GetComponent<engine::Toggle>() || g.GetComponent<engine::Collider2D>())
+            return &g;
+        for (auto& c : g.components())
+            if (auto* b = dynamic_cast<engine::Behaviour*>(c.get()); b && b->HandlesPointer()) return &g;
+        for (auto* ch : g.transform().children())
+            if (auto* f = find(ch->gameObject())) return f;
+        return nullptr;
+    };
+    return find(o);
+}
+
+std::string Escape(const std::string& s) {
+    std::string out;
+    for (char c : s) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return out;
+}
+
+}  // namespace
+
+void Driver::RegisterEngineCommands() {
+    Register("scene", 1, "scene NAME", [](Driver& d, const std::vector<std::string>& a) {
+        if (!d.engine().scenes().Has(a[0])) {
+            d.Error("no scene named \"" + a[0] + "\"");
+            return false;
+        }
+        d.engine().scenes().LoadScene(a[0]);
+        d.Frames(2);  // the load happens at the end of the first, the scene's first frame is the second
+        return true;
+    });
+    Register("frames", 1, "frames N", [](Driver& d, const std::vector<std::string>& a) {
+        auto n = ParseInt(a[0]);
+        if (!n || *n < 0) {
+            d.Error("frames: \"" + a[0] + "\" is not a frame count");
+            return false;
+        }
+        d.Frames(static_cast<int>(*n));
+        return true;
+    });
+    Register("wait", 1, "wait SECONDS", [](Driver& d, const std::vector<std::string>& a) {
+        auto s = ParseFloat(a[0]);
+        if (!s || *s < 0) {
+            d.Error("wait: \"" + a[0] + "\" is not a number of seconds");
+            return false;
+        }
+        d.WaitSeconds(*s);
+        return true;
+    });
+    Register("tap", 1, "tap NAME", [](Driver& d, const std::vector<std::string>& a) {
+        GameObject* o = d.Resolve(a[0]);
+        if (!o || !o->activeInHierarchy()) {
+            d.Problem(o ? "tap: \"" + a[0] + "\" is not active" : "tap: no object named \"" + a[0] + "\"");
+            return true;
+        }
+        GameObject* target = TapTarget(*o);
+        if (!target) {
+            d.Problem("tap: \"" + a[0] + "\" has nothing to press");
+            return true;
+        }
+        auto& in = d.engine().input();
+        engine::Vector2 p = in.ScreenPointOf(*target);
+        in.PointerDownOn(*target, p);
+        d.Frames(1);
+        in.PointerUp(p);
+        d.Frames(1);
+        return true;
+    });
+    Register("tapat", 2, "tapat X Y", [](Driver& d, const std::vector<std::string>& a) {
+        auto x = ParseFloat(a[0]), y = ParseFloat(a[1]);
+        if (!x || !y) {
+            d.Error("tapat: X and Y must be numbers");
+            return false;
+        }
+        auto& in = d.engine().input();
+        engine::Vector2 p = in.camera().WorldToScreenPoint({*x, *y, 0});
+        in.PointerDown(p);
+        d.Frames(1);
+        in.PointerUp(p);
+        d.Frames(1);
+        return true;
+    });
+    Register("drag", 3, "drag NAME X Y", [](Driver& d, const std::vector<std::string>& a) {
+        auto x = ParseFloat(a[1]), y = ParseFloat(a[2]);
+        if (!x || !y) {
+            d.Error("drag: X and Y must be numbers");
+            return false;
+        }
+        GameObject* o = d.Resolve(a[0]);
+        GameObject* target = o && o->activeInHierarchy() ? TapTarget(*o) : nullptr;
+        if (!target) {
+            d.Problem("drag: no active object named \"" + a[0] + "\" to press");
+            return true;
+        }
+        auto& in = d.engine().input();
+        engine::Vector2 from = in.ScreenPointOf(*target);
+        engine::Vector2 to = in.camera().WorldToScreenPoint({*x, *y, 0});
+        in.PointerDownOn(*target, from);
+        d.Frames(1);
+        const int steps = 5;
+        for (int i = 1; i <= steps; ++i) {
+            float t = static_cast<float>(i) / steps;
+            in.PointerMove(from + (to - from) * t);
+            d.Frames(1);
+        }
+        in.PointerUp(to);
+        d.Frames(1);
+        return true;
+    });
+    Register("back", 0, "back", [](Driver& d, const std::vector<std::string>&) {
+        d.engine().input().BackKey();
+        d.Frames(1);
+        return true;
+    });
+    Register("pause", 0, "pause", [](Driver& d, const std::vector<std::string>&) {
+        d.engine().SetApplicationPause(true);
+        return true;
+    });
+    Register("resume", 0, "resume", [](Driver& d, const std::vector<std::string>&) {
+        d.engine().SetApplicationPause(false);
+        d.Frames(1);
+        return true;
+    });
+    Register("quit", 0, "quit", [](Driver& d, const std::vector<std::string>&) {
+        d.quit_ = true;
+        return true;
+    });
+    Register("random", 1, "random VALUE...", [](Driver& d, const std::vector<std::string>& a) {
+        std::vector<double> values;
+        for (auto& w : a) {
+            auto v = ParseFloat(w);
+            if (!v) {
+                d.Error("random: \"" + w + "\" is not a number");
+                return false;
+            }
+            values.push_back(*v);
+        }
+        d.engine().random().Script(values);
+        return true;
+    });
+    RegisterQuery("text", 1, "text NAME", [](Driver& d, const std::vector<std::string>& a) -> std::optional<std::string> {
+        GameObject* o = d.Resolve(a[0]);
+        if (!o) {
+            d.Problem("no object named \"" + a[0] + "\"");
+            return std::nullopt;
+        }
+        if (!HasText(*o)) {
+            d.Problem("\"" + a[0] + "\" shows no text");
+            return std::nullopt;
+        }
+        return ShownText(*o);
+    });
+    RegisterQuery("active", 1, "active NAME", [](Driver& d, const std::vector<std::string>& a) -> std::optional<std::string> {
+        GameObject* o = d.Resolve(a[0]);
+        if (!o) return std::string("none");
+        return std::string(o->activeInHierarchy() ? "true" : "false");
+    });
+    SetExpectRule("active", [](const std::string& expected, const std::string& actual) {
+        return expected == actual || (expected == "false" && actual == "none");
+    });
+    RegisterQuery(
+        "inspect", 1, "inspect NAME [FIELD]",
+        [](Driver& d, const std::vector<std::string>& a) -> std::optional<std::string> {
+            GameObject* o = d.Resolve(a[0]);
+            if (!o) {
+                d.Problem("no object named \"" + a[0] + "\"");
+                return std::nullopt;
+            }
+            std::string all;
+            engine::Inspector base;
+            base.Field("name", o->name);
+            base.Field("tag", o->tag);
+            base.Field("active", o->activeInHierarchy());
+            base.Field("activeSelf", o->activeSelf());
+            auto p = o->transform().position();
+            base.Field("position.x", p.x);
+            base.Field("position.y", p.y);
+            base.Field("position.z", p.z);
+            base.Field("localScale.x", o->transform().localScale.x);
+            base.Field("childCount", o->transform().childCount());
+            std::vector<std::pair<std::string, engine::Inspector>> sections{{"GameObject", base}};
+            for (auto& c : o->components()) {
+                engine::Inspector in;
+                c->Inspect(in);
+                sections.emplace_back(c->TypeName(), std::move(in));
+            }
+            if (a.size() >= 2) {
+                // FIELD is "field" or "Component.field".
+                std::string field = a[1], comp;
+                if (size_t dot = field.find('.'); dot != std::string::npos) {
+                    std::string head = field.substr(0, dot);
+                    for (auto& [n, in] : sections)
+                        if (n == head) {
+                            comp = head;
+                            field = field.substr(dot + 1);
+                        }
+                }
+                for (auto& [n, in] : sections)
+                    if (comp.empty() || n == comp)
+                        if (auto* v = in.Find(field)) return *v;
+                d.Problem("\"" + a[0] + "\" shows no field \"" + a[1] + "\"");
+                return std::nullopt;
+            }
+            for (auto& [n, in] : sections)
+                for (auto& [f, v] : in.fields()) all += (all.empty() ? "" : "\n") + n + "." + f + " = " + Escape(v);
+            return all;
+        },
+        [](const std::vector<std::string>& a, const std::string& v) { return a.size() >= 2 ? a[1] + " = " + v : v; });
+    Register("tree", 0, "tree [NAME]", [](Driver& d, const std::vector<std::string>& a) {
+        std::vector<GameObject*> tops;
+        if (!a.empty()) {
+            GameObject* o = d.Resolve(a[0]);
+            if (!o) {
+                d.Problem("no object named \"" + a[0] + "\"");
+                return true;
+            }
+            tops.push_back(o);
+        } else {
+            tops = d.engine().roots();
+        }
+        std::function<void(GameObject&, int)> print = [&](GameObject& o, int depth) {
+            auto p = o.transform().position();
+            d.out() << std::string(static_cast<size_t>(depth) * 2, ' ') << o.name << " tag=" << o.tag
+                    << " active=" << (o.activeInHierarchy() ? "true" : "false") << " x=" << engine::format::Float(p.x)
+                    << " y=" << engine::format::Float(p.y);
+            if (auto* t = o.GetComponent<engine::Text>()) d.out() << " text=\"" << Escape(t->text) << "\"";
+            d.out() << "\n";
+            for (auto* c : o.transform().children()) print(c->gameObject(), depth + 1);
+        };
+        for (auto* t : tops) print(*t, 0);
+        return true;
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,76 @@
+// The headless driver: runs the game at a fixed frame time from a script of commands.
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace app {
+
+class Driver {
+public:
+    // A command gets its words after the command name; it returns false with Error() for a bad line.
+    using Command = std::function<bool(Driver&, const std::vector<std::string>& args)>;
+    // A query computes a value; as a command it prints it, under expect it is compared with the last word.
+    // It returns nullopt with Error() for a bad line, or with Problem() when the line is sound but the game
+    // state cannot answer (no such object).
+    using Query = std::function<std::optional<std::string>(Driver&, const std::vector<std::string>& args)>;
+    using Printer = std::function<std::string(const std::vector<std::string>& args, const std::string& value)>;
+
+    Driver(engine::Engine& engine, std::ostream& out, std::ostream& err, int fps = 60);
+
+    // Runs a script; returns 0 when every expect held, 1 when one failed (or a command met a problem),
+    // 2 on a bad script.
+    int Run(std::istream& script, const std::string& source);
+
+    void Register(const std::string& name, int minArgs, const std::string& usage, Command command);
+    void RegisterQuery(const std::string& name, int minArgs, const std::string& usage, Query query,
+                       Printer printer = nullptr);
+    // The value an expect compares against, when a query needs its own rule ("none" is false for active).
+    void SetExpectRule(const std::string& query, std::function<bool(const std::string& expected, const std::string& actual)> rule);
+
+    // Helpers for commands.
+    engine::Engine& engine() { return engine_; }
+    std::ostream& out() { return out_; }
+    void Frames(int n);
+    void WaitSeconds(double seconds);
+    float frameTime() const { return 1.0f / static_cast<float>(fps_); }
+    // NAME: "A/B/C" from a root, a bare name (first depth-first, active before inactive), or "tag:TAG".
+    engine::GameObject* Resolve(const std::string& name) const;
+    void Error(const std::string& message) { error_ = message; }
+    void Problem(const std::string& message) { problem_ = message; }
+    bool quitRequested() const { return quit_; }
+
+    // Splits a line into words: spaces separate, "double quotes" hold spaces, \" \\ and \n inside them.
+    static bool Split(const std::string& line, std::vector<std::string>& words, std::string& error);
+
+private:
+    struct Entry {
+        int minArgs;
+        std::string usage;
+        Command command;
+        Query query;
+        Printer printer;
+    };
+    bool Dispatch(const std::vector<std::string>& words, int line);
+    void RegisterEngineCommands();
+
+    engine::Engine& engine_;
+    std::ostream& out_;
+    std::ostream& err_;
+    int fps_;
+    std::map<std::string, Entry> commands_;
+    std::map<std::string, std::function<bool(const std::string&, const std::string&)>> expectRules_;
+    std::string error_, problem_;
+    bool failed_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,34 @@
+// Puts the platform services and the game's scenes and driver commands into an engine.
+#include "app/GameSetup.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/Driver.h"
+#include "app/EngineTestScene.h"
+#include "platform/engine/Engine.h"
+
+namespace app {
+
+std::filesystem::path ResolveDataFolder(const std::string& override) {
+    if (!override.empty()) return override;
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "herotd";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/herotd";
+    return std::filesystem::current_path() / "herotd-data";
+}
+
+bool InstallPlatform(engine::Engine&, const std::filesystem::path& dataFolder) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataFolder, ec);
+    if (ec) {
+        std::cerr << "herotd: cannot make the data folder " << dataFolder << ": " << ec.message() << "\n";
+        return false;
+    }
+    return true;
+}
+
+void RegisterScenes(engine::Engine& engine) { RegisterEngineTestScene(engine); }
+
+void RegisterGameCommands(Driver&) {}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+// Puts the platform services and the game's scenes and driver commands into an engine.
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class Driver;
+
+// The data folder: the given one, else $XDG_DATA_HOME/herotd, else ~/.local/share/herotd.
+std::filesystem::path ResolveDataFolder(const std::string& override);
+// Stores, backend and device services on the data folder; false (with a message) when it cannot start.
+bool InstallPlatform(engine::Engine& engine, const std::filesystem::path& dataFolder);
+// Every scene of the game, and the engine's test scene.
+void RegisterScenes(engine::Engine& engine);
+// The driver commands that need the game (stores, catalogue, backend, service logs).
+void RegisterGameCommands(Driver& driver);
+
+}  // namespace app

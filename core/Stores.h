@@ -1,0 +1,14 @@
+// The game's way to the stores of the running engine.
+#pragma once
+#include "platform/store/CredentialStore.h"
+#include "platform/store/PlainStore.h"
+#include "platform/store/ScrambledStore.h"
+
+namespace core {
+
+// The stores of engine::Engine::Current(). An engine that has none gets in-memory stores on first use.
+store::PlainStore& Plain();
+store::ScrambledStore& Scrambled();
+store::CredentialStore& Credentials();
+
+}  // namespace core

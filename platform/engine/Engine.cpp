@@ -1,0 +1,305 @@
+// The engine's world and its frame loop.
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/engine/Audio.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Physics2D.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/engine/Tween.h"
+
+namespace engine {
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine(uint64_t seed) : random_(seed) {
+    previous_ = current_;
+    current_ = this;
+    scheduler_ = std::make_unique<Scheduler>(*this);
+    coroutines_ = std::make_unique<CoroutineRunner>(*this);
+    tweens_ = std::make_unique<TweenManager>(*this);
+    physics_ = std::make_unique<Physics2DWorld>(*this);
+    input_ = std::make_unique<InputSystem>(*this);
+    scenes_ = std::make_unique<SceneManager>(*this);
+    resources_ = std::make_unique<Resources>(*this);
+    audio_ = std::make_unique<AudioLog>(*this);
+    behaviours_.reserve(1024);
+    owned_.reserve(1024);
+}
+
+Engine::~Engine() {
+    Engine* saved = current_;
+    current_ = this;
+    inFrame_ = true;  // queue everything, then destroy it in one pass
+    for (auto* o : roots()) QueueDestroy(o, 0);
+    FlushDestroys();
+    tweens_->KillAll(false);
+    hooks_.clear();
+    services_.clear();
+    coroutines_.reset();
+    current_ = saved == this ? previous_ : saved;
+}
+
+Engine& Engine::Current() {
+    if (!current_) {
+        std::fprintf(stderr, "no engine is running\n");
+        std::abort();
+    }
+    return *current_;
+}
+
+Engine* Engine::TryCurrent() { return current_; }
+
+int Engine::AddHook(Hook hook, std::function<void()> fn) {
+    int id = nextHook_++;
+    hooks_.push_back({id, hook, std::move(fn)});
+    return id;
+}
+
+void Engine::RemoveHook(int id) {
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [&](const HookEntry& h) { return h.id == id; }),
+                 hooks_.end());
+}
+
+void Engine::RunHooks(Hook hook) {
+    for (size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i].hook != hook) continue;
+        auto fn = hooks_[i].fn;
+        fn();
+    }
+}
+
+std::vector<GameObject*> Engine::roots() const {
+    std::vector<GameObject*> out;
+    for (auto* o : objectOrder_)
+        if (!o->transform().parent() && !o->destroyed()) out.push_back(o);
+    return out;
+}
+
+GameObject& Engine::CreateObject(const std::string& name, GameObject* parent) {
+    static int64_t creation = 0;
+    owned_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, name, ++creation)));
+    GameObject* o = owned_.back().get();
+    objectOrder_.push_back(o);
+    if (parent) {
+        o->transform_.parent_ = &parent->transform_;
+        parent->transform_.children_.push_back(&o->transform_);
+        o->activeInHierarchy_ = parent->activeInHierarchy_;
+    }
+    return *o;
+}
+
+void Engine::RegisterBehaviour(Behaviour* b) {
+    b->registryIndex_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(b);
+    unstarted_.push_back(b);
+}
+
+void Engine::UnregisterBehaviour(Behaviour* b) {
+    if (b->registryIndex_ >= 0 && static_cast<size_t>(b->registryIndex_) < behaviours_.size() &&
+        behaviours_[static_cast<size_t>(b->registryIndex_)] == b) {
+        behaviours_[static_cast<size_t>(b->registryIndex_)] = nullptr;
+        ++deadBehaviours_;
+    }
+    b->registryIndex_ = -1;
+    for (auto& u : unstarted_)
+        if (u == b) u = nullptr;
+    for (auto& u : pendingAwake_)
+        if (u == b) u = nullptr;
+    if (b->pendingCalls_ > 0) scheduler_->Cancel(b, -1);
+    if (coroutines_) coroutines_->StopAll(b);
+}
+
+void Engine::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    // Awake and OnEnable run for what the build made, in creation order; more may be made meanwhile.
+    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
+        Behaviour* b = pendingAwake_[i];
+        if (!b || b->gameObject().destroyed() || !b->gameObject().activeInHierarchy()) continue;
+        if (!b->awoken_) {
+            b->awoken_ = true;
+            b->Awake();
+        }
+        if (b->enabled_ && b->gameObject().activeInHierarchy() && !b->enabledCalled_) {
+            b->enabledCalled_ = true;
+            b->OnEnable();
+        }
+    }
+    pendingAwake_.clear();
+}
+
+void Engine::QueueDestroy(GameObject* obj, float delay) {
+    if (!obj || obj->destroyed_ || obj->destroyQueued_) return;
+    if (delay > 0) {
+        timedDestroys_.push_back({obj, time_ + delay, frame_});
+        return;
+    }
+    obj->destroyQueued_ = true;
+    destroyQueue_.push_back(obj);
+    if (!inFrame_) FlushDestroys();
+}
+
+void Engine::ProcessTimedDestroys() {
+    if (timedDestroys_.empty()) return;
+    for (size_t i = 0; i < timedDestroys_.size();) {
+        auto& t = timedDestroys_[i];
+        if (t.frame < frame_ && time_ >= t.due) {
+            GameObject* o = t.obj;
+            timedDestroys_.erase(timedDestroys_.begin() + static_cast<long>(i));
+            QueueDestroy(o, 0);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void Engine::FlushDestroys() {
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto* o : queue)
+            if (!o->destroyed_) DestroyNow(o);
+    }
+    bool any = false;
+    for (auto& p : owned_)
+        if (p->destroyed_) any = true;
+    if (!any) return;
+    for (auto& t : timedDestroys_)
+        if (t.obj->destroyed_) t.obj = nullptr;
+    timedDestroys_.erase(std::remove_if(timedDestroys_.begin(), timedDestroys_.end(),
+                                        [](const TimedDestroy& t) { return t.obj == nullptr; }),
+                         timedDestroys_.end());
+    objectOrder_.erase(std::remove_if(objectOrder_.begin(), objectOrder_.end(), [](GameObject* o) { return o->destroyed_; }),
+                       objectOrder_.end());
+    owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](auto& p) { return p->destroyed_; }), owned_.end());
+    if (deadBehaviours_ > 64 && deadBehaviours_ * 4 > behaviours_.size()) {
+        behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = static_cast<int>(i);
+        deadBehaviours_ = 0;
+    }
+}
+
+void Engine::DestroyNow(GameObject* root) {
+    std::vector<GameObject*> subtree;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (o->destroyed_) continue;
+        subtree.push_back(o);
+        o->destroyed_ = true;
+        for (auto it = o->transform_.children_.rbegin(); it != o->transform_.children_.rend(); ++it)
+            stack.push_back(&(*it)->gameObject());
+    }
+    for (GameObject* o : subtree) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                if (b->enabledCalled_) {
+                    b->enabledCalled_ = false;
+                    b->OnDisable();
+                }
+                if (b->awoken_) b->OnDestroy();
+                UnregisterBehaviour(b);
+            }
+            if (auto* col = dynamic_cast<Collider2D*>(c)) physics_->Remove(col);
+        }
+    }
+    for (GameObject* o : subtree) {
+        for (auto& c : o->components_) c->life_.End();
+        o->life_.End();
+    }
+    if (Transform* p = root->transform_.parent_) {
+        auto& sib = p->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), &root->transform_), sib.end());
+        root->transform_.parent_ = nullptr;
+    }
+}
+
+void Engine::DestroyAllExceptPersistent() {
+    bool was = inFrame_;
+    inFrame_ = true;
+    for (auto* o : roots())
+        if (!o->persistent_) QueueDestroy(o, 0);
+    FlushDestroys();
+    inFrame_ = was;
+}
+
+void Engine::RunStarts() {
+    if (unstarted_.empty()) return;
+    std::vector<Behaviour*> batch;
+    batch.swap(unstarted_);
+    for (auto* b : batch) {
+        if (!b) continue;
+        if (b->started_) continue;
+        if (!b->awoken_ || !b->isActiveAndEnabled()) {
+            unstarted_.push_back(b);  // starts once it is active
+            continue;
+        }
+        b->started_ = true;
+        b->Start();
+    }
+}
+
+void Engine::RunUpdates(bool late) {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || !b->started_ || !b->enabled_ || !b->gameObject().activeInHierarchy_ || b->gameObject().destroyed_)
+            continue;
+        if (late)
+            b->LateUpdate();
+        else
+            b->Update();
+    }
+}
+
+void Engine::Step(float unscaledDelta) {
+    if (unscaledDelta < 0) unscaledDelta = 0;
+    inFrame_ = true;
+    ++frame_;
+    timeScale_ = pendingScale_;
+    unscaledDelta_ = unscaledDelta;
+    unscaledTime_ += unscaledDelta;
+    deltaTime_ = std::min(unscaledDelta, 1.0f / 3.0f) * timeScale_;
+    time_ += deltaTime_;
+
+    input_->ProcessEvents();
+    RunHooks(Hook::FrameStart);
+    RunStarts();
+    if (deltaTime_ > 0) physics_->StepContacts();
+    RunUpdates(false);
+    scheduler_->Step();
+    coroutines_->Step();
+    tweens_->Step();
+    RunUpdates(true);
+    ProcessTimedDestroys();
+    FlushDestroys();
+    scenes_->EndOfFrame();
+    RunHooks(Hook::Commit);
+    inFrame_ = false;
+}
+
+void Engine::SetApplicationPause(bool paused) {
+    appPaused_ = paused;
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->awoken_ && b->gameObject().activeInHierarchy() && !b->gameObject().destroyed()) b->OnApplicationPause(paused);
+    }
+    RunHooks(paused ? Hook::Pause : Hook::Resume);
+}
+
+void Engine::Quit() { RunHooks(Hook::Quit); }
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+// The engine: one world of objects, clocks, delayed calls, coroutines, tweens, physics, input and services.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Random.h"
+
+namespace engine {
+
+class GameObject;
+class Behaviour;
+class Scheduler;
+class CoroutineRunner;
+class TweenManager;
+class Physics2DWorld;
+class InputSystem;
+class SceneManager;
+class Resources;
+class AudioLog;
+
+// Points in the frame where the platform layer hooks in.
+enum class Hook {
+    FrameStart,  // after input events, before Start: backend replies are delivered here
+    Commit,      // end of every frame: stores commit what the frame wrote
+    Pause,       // the app went to the background (after the behaviours heard of it)
+    Resume,      // the app came back
+    Quit,        // the app is closing
+};
+
+class Engine {
+public:
+    explicit Engine(uint64_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this process (the one made last and not yet destroyed).
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // Runs one frame of the given real length (seconds).
+    void Step(float unscaledDelta);
+    // The app goes to the background (true) or comes back (false).
+    void SetApplicationPause(bool paused);
+    // Calls the quit hooks (stores commit).
+    void Quit();
+
+    // Services the app installs (stores, backend, device services), looked up by type.
+    template <class T>
+    T* Get() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    template <class T>
+    T& Provide(std::unique_ptr<T> service) {
+        T* raw = service.get();
+        auto key = std::type_index(typeid(T));
+        services_.erase(key);
+        services_.emplace(key, std::shared_ptr<void>(std::move(service)));
+        return *raw;
+    }
+    template <class T>
+    void Remove() {
+        services_.erase(std::type_index(typeid(T)));
+    }
+
+    int AddHook(Hook hook, std::function<void()> fn);
+    void RemoveHook(int id);
+
+    // Clocks.
+    float deltaTime() const { return deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDelta_; }
+    float timeScale() const { return pendingScale_; }
+    void SetTimeScale(float scale) { pendingScale_ = scale < 0 ? 0 : scale; }
+    double time() const { return time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    int64_t frameCount() const { return frame_; }
+    bool applicationPaused() const { return appPaused_; }
+
+    RandomSource& random() { return random_; }
+    Scheduler& scheduler() { return *scheduler_; }
+    CoroutineRunner& coroutines() { return *coroutines_; }
+    TweenManager& tweens() { return *tweens_; }
+    Physics2DWorld& physics() { return *physics_; }
+    InputSystem& input() { return *input_; }
+    SceneManager& scenes() { return *scenes_; }
+    Resources& resources() { return *resources_; }
+    AudioLog& audio() { return *audio_; }
+
+    // Objects, in creation order (destroyed ones are gone after the frame that destroyed them).
+    const std::vector<GameObject*>& objects() const { return objectOrder_; }
+    std::vector<GameObject*> roots() const;
+
+    // Internal bookkeeping used by GameObject and Behaviour.
+    GameObject& CreateObject(const std::string& name, GameObject* parent);
+    void RegisterBehaviour(Behaviour* b);
+    void UnregisterBehaviour(Behaviour* b);
+    void QueueDestroy(GameObject* obj, float delay);
+    void FlushDestroys();  // destroys everything queued now (end of frame, scene change)
+    void DestroyAllExceptPersistent();
+    // A build context runs Awake and OnEnable of what was created inside it once it closes, so that a
+    // template or scene is whole before its behaviours wake.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+    void QueueAwake(Behaviour* b) { pendingAwake_.push_back(b); }
+    // Objects created or destroyed count: tests assert steady state with it.
+    int64_t liveObjects() const { return static_cast<int64_t>(objectOrder_.size()); }
+
+private:
+    void RunHooks(Hook hook);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void ProcessTimedDestroys();
+    void DestroyNow(GameObject* obj);
+
+    static Engine* current_;
+    Engine* previous_ = nullptr;
+
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    struct HookEntry {
+        int id;
+        Hook hook;
+        std::function<void()> fn;
+    };
+    std::vector<HookEntry> hooks_;
+    int nextHook_ = 1;
+
+    float deltaTime_ = 0, unscaledDelta_ = 0, timeScale_ = 1, pendingScale_ = 1;
+    double time_ = 0, unscaledTime_ = 0;
+    int64_t frame_ = 0;
+    bool appPaused_ = false;
+    bool inFrame_ = false;
+
+    RandomSource random_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<CoroutineRunner> coroutines_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<Physics2DWorld> physics_;
+    std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<AudioLog> audio_;
+
+    std::vector<std::unique_ptr<GameObject>> owned_;  // every live object
+    std::vector<GameObject*> objectOrder_;
+    std::vector<Behaviour*> behaviours_;  // creation order; null where destroyed
+    std::vector<Behaviour*> unstarted_;
+    std::vector<Behaviour*> pendingAwake_;
+    std::vector<GameObject*> destroyQueue_;
+    struct TimedDestroy {
+        GameObject* obj;
+        double due;
+        int64_t frame;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
+    int buildDepth_ = 0;
+    size_t deadBehaviours_ = 0;
+};
+
+// The current engine's clocks in the engine's usual call form.
+struct Time {
+    static float deltaTime() { return Engine::Current().deltaTime(); }
+    static float unscaledDeltaTime() { return Engine::Current().unscaledDeltaTime(); }
+    static float timeScale() { return Engine::Current().timeScale(); }
+    static void SetTimeScale(float s) { Engine::Current().SetTimeScale(s); }
+    static float time() { return static_cast<float>(Engine::Current().time()); }
+    static float unscaledTime() { return static_cast<float>(Engine::Current().unscaledTime()); }
+    static int64_t frameCount() { return Engine::Current().frameCount(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,258 @@
+// Game objects, their transforms and their components.
+#include "platform/engine/GameObject.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Physics2D.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+// ---- Transform
+
+Transform& Transform::GetChild(int index) const {
+    assert(index >= 0 && index < childCount());
+    return *children_[static_cast<size_t>(index)];
+}
+
+Transform* Transform::ChildOrNull(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (auto* c : at->children_)
+            if (c->gameObject().name == part) {
+                next = c;
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(at);
+}
+
+static Vector3 RotateZ(Vector3 v, float degrees) {
+    if (degrees == 0) return v;
+    float r = degrees * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 p = RotateZ(Vector3::Scale(local, localScale), localEulerAngles.z) + localPosition;
+    return parent_ ? parent_->TransformPoint(p) : p;
+}
+
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    p = RotateZ(p - localPosition, -localEulerAngles.z);
+    auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
+    return {div(p.x, localScale.x), div(p.y, localScale.y), div(p.z, localScale.z)};
+}
+
+void Transform::SetPosition(Vector3 world) {
+    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScale;
+    for (Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale);
+    return s;
+}
+
+float Transform::worldRotationZ() const {
+    float r = localEulerAngles.z;
+    for (Transform* p = parent_; p; p = p->parent_) r += p->localEulerAngles.z;
+    return r;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    for (Transform* p = parent; p; p = p->parent_)
+        if (p == this) return;  // never under its own descendant
+    Vector3 world = position();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) SetPosition(world);
+    owner_->UpdateActiveInHierarchy(parent_ ? parent_->gameObject().activeInHierarchy() : true);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto& sib = parent_->children_;
+    return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    index = std::clamp(index, 0, static_cast<int>(sib.size()));
+    sib.insert(sib.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+// ---- GameObject
+
+GameObject::GameObject(Engine& engine, std::string n, int64_t creation)
+    : name(std::move(n)), engine_(&engine), creation_(creation) {
+    transform_.owner_ = this;
+}
+
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::Create(const std::string& name, Transform* parent) {
+    return Engine::Current().CreateObject(name, parent ? &parent->gameObject() : nullptr);
+}
+
+std::string GameObject::Path() const {
+    std::string p = name;
+    for (Transform* t = transform_.parent(); t; t = t->parent()) p = t->gameObject().name + "/" + p;
+    return p;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(c));
+    if (auto* col = dynamic_cast<Collider2D*>(raw)) engine_->physics().Add(col);
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+        engine_->RegisterBehaviour(b);
+        if (engine_->building()) {
+            engine_->QueueAwake(b);
+        } else if (activeInHierarchy_) {
+            b->awoken_ = true;
+            b->Awake();
+            if (b->enabled_ && activeInHierarchy_ && !b->enabledCalled_) {
+                b->enabledCalled_ = true;
+                b->OnEnable();
+            }
+        }
+    }
+}
+
+void GameObject::RemoveComponent(Component* c) { DestroyComponent(c); }
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    UpdateActiveInHierarchy(transform_.parent() ? transform_.parent()->gameObject().activeInHierarchy() : true);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now != activeInHierarchy_ && !destroyed_) {
+        activeInHierarchy_ = now;
+        // Snapshot: hooks may add components.
+        std::vector<Behaviour*> bs;
+        for (auto& c : components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+        for (auto* b : bs) {
+            if (now) {
+                if (engine_->building()) continue;  // woken when the build closes
+                if (!b->awoken_) {
+                    b->awoken_ = true;
+                    b->Awake();
+                }
+                if (b->enabled_ && activeInHierarchy_ && !b->enabledCalled_) {
+                    b->enabledCalled_ = true;
+                    b->OnEnable();
+                }
+            } else {
+                engine_->coroutines().StopAll(b);
+                if (b->enabledCalled_) {
+                    b->enabledCalled_ = false;
+                    b->OnDisable();
+                }
+            }
+        }
+    } else {
+        activeInHierarchy_ = now;
+    }
+    auto children = transform_.children();
+    for (auto* ch : children) ch->gameObject().UpdateActiveInHierarchy(activeInHierarchy_);
+}
+
+static GameObject* FindFrom(const std::vector<GameObject*>& roots, std::string_view path) {
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (auto* r : roots) {
+        if (r->name != first) continue;
+        Transform* t = slash == std::string_view::npos ? &r->transform() : r->transform().Find(path.substr(slash + 1));
+        if (t && t->gameObject().activeInHierarchy()) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::Find(std::string_view path) {
+    auto& e = Engine::Current();
+    if (path.find('/') != std::string_view::npos) return FindFrom(e.roots(), path);
+    for (auto* o : e.objects())
+        if (!o->destroyed() && o->activeInHierarchy() && o->name == path) return o;
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    for (auto* o : Engine::Current().objects())
+        if (!o->destroyed() && o->activeInHierarchy() && o->tag == tag) return o;
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (auto* o : Engine::Current().objects())
+        if (!o->destroyed() && o->activeInHierarchy() && o->tag == tag) out.push_back(o);
+    return out;
+}
+
+void Destroy(GameObject* obj, float delay) {
+    if (!obj) return;
+    Engine::Current().QueueDestroy(obj, delay);
+}
+
+void DestroyComponent(Component* c) {
+    if (!c) return;
+    GameObject& o = c->gameObject();
+    auto& e = Engine::Current();
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (b->enabledCalled_) {
+            b->enabledCalled_ = false;
+            b->OnDisable();
+        }
+        b->OnDestroy();
+        e.UnregisterBehaviour(b);
+    }
+    if (auto* col = dynamic_cast<Collider2D*>(c)) e.physics().Remove(col);
+    c->life_.End();
+    auto& comps = o.components_;
+    auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
+    if (it != comps.end()) comps.erase(it);
+}
+
+void DontDestroyOnLoad(GameObject& obj) {
+    GameObject* root = &obj;
+    while (root->transform().parent()) root = &root->transform().parent()->gameObject();
+    root->persistent_ = true;
+}
+
+}  // namespace engine

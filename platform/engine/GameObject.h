@@ -1,0 +1,170 @@
+// Game objects with their transform hierarchy and components.
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
+
+namespace engine {
+
+class Engine;
+class Behaviour;
+
+// Position, rotation and scale relative to the parent, with ordered children.
+class Transform {
+public:
+    Vector3 localPosition;
+    Vector3 localEulerAngles;  // degrees
+    Vector3 localScale{1, 1, 1};
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform* parent() const { return parent_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform& GetChild(int index) const;  // index must be valid
+    Transform* ChildOrNull(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // A descendant by path "A/B/C" of child names, or nullptr.
+    Transform* Find(std::string_view path) const;
+
+    Vector3 position() const;  // world position
+    void SetPosition(Vector3 world);
+    Vector3 lossyScale() const;
+    float worldRotationZ() const;
+    void Translate(Vector3 delta) { localPosition += delta; }
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformPoint(Vector3 local) const;
+
+    // Moves this transform under another (nullptr: to the root), keeping the world position when asked.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+class GameObject {
+public:
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    // A new empty object under the parent (or at the root) of the current engine's world.
+    static GameObject& Create(const std::string& name, Transform* parent = nullptr);
+    static GameObject& Create(const std::string& name, GameObject* parent) {
+        return Create(name, parent ? &parent->transform() : nullptr);
+    }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    bool destroyed() const { return destroyed_; }
+    bool persistent() const { return persistent_; }
+    int64_t creationIndex() const { return creation_; }
+    std::weak_ptr<const void> lifeToken() const { return life_.token(); }
+    Ref<GameObject> ref() { return Ref<GameObject>(this); }
+    // "Parent/Child" names from the root.
+    std::string Path() const;
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        Attach(std::move(c));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T& GetOrAddComponent() {
+        if (auto* t = GetComponent<T>()) return *t;
+        return AddComponent<T>();
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto* ch : transform_.children())
+            if (auto* t = ch->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->transform_.parent() ? &o->transform_.parent()->gameObject() : nullptr)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    void RemoveComponent(Component* c);
+
+    // The first active object at a path "A/B/C" from a root, or nullptr.
+    static GameObject* Find(std::string_view path);
+    // Active objects with the tag, in creation order.
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+private:
+    friend class Engine;
+    friend class Transform;
+    explicit GameObject(Engine& engine, std::string n, int64_t creation);
+    void Attach(std::unique_ptr<Component> c);
+    void UpdateActiveInHierarchy(bool parentActive);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto* ch : transform_.children()) ch->gameObject().CollectInChildren<T>(out, includeInactive);
+    }
+
+    Engine* engine_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyed_ = false;
+    bool persistent_ = false;
+    bool destroyQueued_ = false;
+    int64_t creation_;
+    Lifetime life_;
+    friend void DontDestroyOnLoad(GameObject& obj);
+    friend void DestroyComponent(Component* c);
+};
+
+// Destroys the object (with its children) at the end of the frame, or after a delay in scaled time.
+void Destroy(GameObject* obj, float delay = 0);
+inline void Destroy(GameObject& obj, float delay = 0) { Destroy(&obj, delay); }
+// Removes a component at once (its OnDestroy runs).
+void DestroyComponent(Component* c);
+// Keeps the object (a root) across scene loads.
+void DontDestroyOnLoad(GameObject& obj);
+
+}  // namespace engine

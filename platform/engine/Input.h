@@ -1,0 +1,78 @@
+// Input: pointer events delivered to the front-most receiver, the back key, screen and world points.
+#pragma once
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+
+// The world camera: orthographic, 100 pixels a world unit on the 720 x 1280 canvas.
+struct Camera {
+    static constexpr float kWidth = 720, kHeight = 1280;
+    Vector3 position{0, 0, -10};
+    float orthographicSize = 6.4f;  // half the height in world units
+    Vector3 ScreenToWorldPoint(Vector2 screen) const;
+    Vector2 WorldToScreenPoint(Vector3 world) const;
+};
+
+class InputSystem {
+public:
+    explicit InputSystem(Engine& e) : engine_(e) {}
+    // Queued by the window or the driver; processed at the start of the next frame.
+    void PointerDown(Vector2 screen);
+    void PointerMove(Vector2 screen);
+    void PointerUp(Vector2 screen);
+    void BackKey();
+    // Direct delivery to an object (the driver's tap and drag), as if the pointer were on it.
+    void PointerDownOn(GameObject& target, Vector2 screen);
+
+    // Called by the engine at the start of each frame.
+    void ProcessEvents();
+
+    bool GetMouseButtonDown() const { return downThisFrame_; }
+    bool GetMouseButton() const { return pressed_; }
+    bool GetMouseButtonUp() const { return upThisFrame_; }
+    bool GetBackKeyDown() const { return backThisFrame_; }
+    Vector2 mousePosition() const { return mouse_; }
+    Camera& camera() { return camera_; }
+
+    // The front-most receiver under a screen point: UI first (the last drawn in front), then world colliders
+    // (the lowest z in front, then the one made last).
+    GameObject* HitTest(Vector2 screen) const;
+    GameObject* pressedReceiver() const { return receiver_.get(); }
+    static Vector2 ScreenToCanvas(Vector2 screen) { return {screen.x - Camera::kWidth / 2, screen.y - Camera::kHeight / 2}; }
+    static Vector2 CanvasToScreen(Vector2 canvas) { return {canvas.x + Camera::kWidth / 2, canvas.y + Camera::kHeight / 2}; }
+    // Where an object is on the screen (UI by its rectangle, world objects by their position).
+    Vector2 ScreenPointOf(const GameObject& obj) const;
+
+private:
+    struct Event {
+        enum class Kind { Down, Move, Up, Back, DownOn } kind;
+        Vector2 screen;
+        Ref<GameObject> target;
+    };
+    void Dispatch(const Event& e);
+    Engine& engine_;
+    std::vector<Event> queue_;
+    Camera camera_;
+    Vector2 mouse_;
+    bool pressed_ = false, downThisFrame_ = false, upThisFrame_ = false, backThisFrame_ = false;
+    Ref<GameObject> receiver_;
+    bool direct_ = false;
+};
+
+// The current engine's input in the engine's usual call form.
+struct Input {
+    static bool GetMouseButtonDown(int) ;
+    static bool GetMouseButton(int);
+    static bool GetMouseButtonUp(int);
+    static bool GetBackKeyDown();
+    static Vector2 mousePosition();
+    static Vector3 MouseWorldPosition();
+};
+
+}  // namespace engine

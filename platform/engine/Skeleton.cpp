@@ -1,0 +1,71 @@
+// Skeletal-animation state: tracks advance on scaled time and report their completion.
+#include "platform/engine/Skeleton.h"
+
+#include <unordered_map>
+
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+namespace {
+std::unordered_map<std::string, float>& Lengths() {
+    static std::unordered_map<std::string, float> lengths;
+    return lengths;
+}
+}  // namespace
+
+void SkeletonAnimation::SetAnimationLength(const std::string& name, float seconds) { Lengths()[name] = seconds; }
+
+float SkeletonAnimation::AnimationLength(const std::string& name) {
+    auto it = Lengths().find(name);
+    return it == Lengths().end() ? 1.0f : it->second;
+}
+
+void SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
+    tracks_[track] = Track{name, loop, 0, false};
+}
+
+void SkeletonAnimation::ClearTrack(int track) { tracks_.erase(track); }
+
+const SkeletonAnimation::Track* SkeletonAnimation::track(int index) const {
+    auto it = tracks_.find(index);
+    return it == tracks_.end() ? nullptr : &it->second;
+}
+
+std::string SkeletonAnimation::current(int t) const {
+    auto* tr = track(t);
+    return tr ? tr->animation : std::string();
+}
+
+void SkeletonAnimation::Update() {
+    float dt = Time::deltaTime() * timeScale;
+    if (dt <= 0) return;
+    for (auto& [index, tr] : tracks_) {
+        if (tr.completed) continue;
+        tr.elapsed += dt;
+        float len = AnimationLength(tr.animation);
+        if (tr.elapsed >= len) {
+            if (tr.loop) {
+                tr.elapsed -= len;
+            } else {
+                tr.completed = true;
+            }
+            if (onComplete) {
+                auto fn = onComplete;
+                std::string anim = tr.animation;
+                int i = index;
+                fn(i, anim);
+                return;  // the callback may have changed the tracks
+            }
+        }
+    }
+}
+
+void SkeletonAnimation::Inspect(Inspector& in) const {
+    in.Field("skeleton", skeleton);
+    for (auto& [i, tr] : tracks_) in.Put("track" + std::to_string(i), tr.animation + (tr.loop ? " loop" : ""));
+    in.Field("timeScale", timeScale);
+    in.Put("color", color.ToHex());
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// Skeletal-animation state: animation by name per track, loop, speed, tint and completion.
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+
+namespace engine {
+
+class SkeletonAnimation : public Behaviour {
+public:
+    std::string skeleton;  // resource path of the model
+    float timeScale = 1;
+    Color color;
+    int sortingOrder = 0;
+    bool flipX = false;
+    struct Track {
+        std::string animation;
+        bool loop = false;
+        float elapsed = 0;
+        bool completed = false;
+    };
+    std::function<void(int track, const std::string& animation)> onComplete;
+
+    std::string TypeName() const override { return "SkeletonAnimation"; }
+    void SetAnimation(int track, const std::string& name, bool loop);
+    void ClearTrack(int track);
+    const Track* track(int index) const;
+    std::string current(int track = 0) const;
+    // Nominal length of an animation (seconds); 1 unless set.
+    static void SetAnimationLength(const std::string& name, float seconds);
+    static float AnimationLength(const std::string& name);
+    void Update() override;
+    void Inspect(Inspector& in) const override;
+
+private:
+    std::map<int, Track> tracks_;
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+// UI widget state and the fields they show to the inspector.
+#include "platform/engine/Widgets.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+
+namespace engine {
+
+Vector2 RectTransform::anchoredPosition() const { return transform().localPosition.xy(); }
+void RectTransform::SetAnchoredPosition(Vector2 p) {
+    transform().localPosition.x = p.x;
+    transform().localPosition.y = p.y;
+}
+
+void RectTransform::CanvasRect(Vector2& centre, Vector2& size) const {
+    const Transform& t = transform();
+    Vector3 p = t.localPosition;
+    Vector3 s = t.localScale;
+    for (Transform* a = t.parent(); a && !a->gameObject().GetComponent<Canvas>(); a = a->parent()) {
+        p = a->localPosition + Vector3::Scale(p, a->localScale);
+        s = Vector3::Scale(s, a->localScale);
+    }
+    size = {sizeDelta.x * std::abs(s.x), sizeDelta.y * std::abs(s.y)};
+    centre = {p.x + (0.5f - pivot.x) * size.x, p.y + (0.5f - pivot.y) * size.y};
+}
+
+bool RectTransform::ContainsCanvasPoint(Vector2 q) const {
+    Vector2 c, s;
+    CanvasRect(c, s);
+    return std::abs(q.x - c.x) * 2 <= s.x && std::abs(q.y - c.y) * 2 <= s.y;
+}
+
+void RectTransform::Inspect(Inspector& in) const {
+    in.Field("anchoredPosition.x", anchoredPosition().x);
+    in.Field("anchoredPosition.y", anchoredPosition().y);
+    in.Field("sizeDelta.x", sizeDelta.x);
+    in.Field("sizeDelta.y", sizeDelta.y);
+}
+
+void Text::Inspect(Inspector& in) const {
+    in.Field("text", text);
+    in.Field("fontSize", fontSize);
+    in.Put("color", color.ToHex());
+}
+
+void Image::Inspect(Inspector& in) const {
+    in.Field("sprite", sprite);
+    in.Put("color", color.ToHex());
+    in.Field("fillAmount", fillAmount);
+}
+
+bool Button::Press() {
+    if (!interactable || !gameObject().activeInHierarchy()) return false;
+    onClick.Invoke();
+    return true;
+}
+void Button::Inspect(Inspector& in) const {
+    in.Field("interactable", interactable);
+    in.Field("listeners", static_cast<int>(onClick.count()));
+}
+
+void Slider::SetValue(float v) {
+    float old = value_;
+    SetValueWithoutNotify(v);
+    if (value_ != old) onValueChanged.Invoke(value_);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    if (wholeNumbers) v = std::round(v);
+    value_ = v;
+}
+void Slider::Inspect(Inspector& in) const { in.Field("value", value_); }
+
+void Scrollbar::SetValue(float v) {
+    v = std::clamp(v, 0.0f, 1.0f);
+    if (v == value_) return;
+    value_ = v;
+    onValueChanged.Invoke(v);
+}
+
+void Dropdown::SetValue(int v) {
+    if (!options.empty()) v = std::clamp(v, 0, static_cast<int>(options.size()) - 1);
+    if (v == value_) return;
+    value_ = v;
+    onValueChanged.Invoke(v);
+}
+void Dropdown::Inspect(Inspector& in) const {
+    in.Field("value", value_);
+    in.Field("options", options);
+}
+
+void Toggle::SetIsOn(bool on) {
+    if (on == isOn_) return;
+    isOn_ = on;
+    onValueChanged.Invoke(on);
+}
+void Toggle::Inspect(Inspector& in) const { in.Field("isOn", isOn_); }
+
+void InputField::SetText(std::string t) {
+    if (characterLimit > 0) {
+        // Cut at a whole character.
+        size_t chars = 0, i = 0;
+        while (i < t.size() && chars < static_cast<size_t>(characterLimit)) {
+            unsigned char c = static_cast<unsigned char>(t[i]);
+            i += c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+            ++chars;
+        }
+        if (i < t.size()) t.resize(i);
+    }
+    if (t == text_) return;
+    text_ = std::move(t);
+    onValueChanged.Invoke(text_);
+}
+
+std::string InputField::shownText() const {
+    if (contentType != ContentType::Password) return text_;
+    return std::string(text_.size(), '*');
+}
+
+void InputField::Inspect(Inspector& in) const { in.Field("text", shownText()); }
+
+void SpriteRenderer::Inspect(Inspector& in) const {
+    in.Field("sprite", sprite);
+    in.Put("color", color.ToHex());
+    in.Field("sortingOrder", sortingOrder);
+}
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+// The UI widgets and world renderers as state: what is shown and what a tap does; the desktop draws them.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+// The root of a UI tree: children are laid out in canvas units (720 x 1280, origin at the centre).
+class Canvas : public Component {
+public:
+    int sortingOrder = 0;
+    std::string TypeName() const override { return "Canvas"; }
+};
+
+// Size and anchored position of a UI element; the position is the transform's local position.
+class RectTransform : public Component {
+public:
+    Vector2 sizeDelta{100, 100};
+    Vector2 pivot{0.5f, 0.5f};
+    std::string TypeName() const override { return "RectTransform"; }
+    Vector2 anchoredPosition() const;
+    void SetAnchoredPosition(Vector2 p);
+    // Centre and size on the canvas, with the parents' positions and scales applied.
+    void CanvasRect(Vector2& centre, Vector2& size) const;
+    bool ContainsCanvasPoint(Vector2 p) const;
+    void Inspect(Inspector& in) const override;
+};
+
+class Graphic : public Component {
+public:
+    Color color;
+    bool raycastTarget = true;
+};
+
+class Text : public Graphic {
+public:
+    std::string text;
+    int fontSize = 28;
+    std::string font;
+    enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight } alignment = Align::MiddleCenter;
+    Text() { raycastTarget = false; }
+    std::string TypeName() const override { return "Text"; }
+    void Inspect(Inspector& in) const override;
+};
+
+class Image : public Graphic {
+public:
+    std::string sprite;  // resource path
+    float fillAmount = 1;
+    bool preserveAspect = false;
+    std::string TypeName() const override { return "Image"; }
+    void Inspect(Inspector& in) const override;
+};
+
+// Fades a whole UI subtree.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    std::string TypeName() const override { return "CanvasGroup"; }
+};
+
+// Listeners that a widget calls.
+template <class... A>
+class UnityEvent {
+public:
+    void AddListener(std::function<void(A...)> fn) { listeners_.push_back(std::move(fn)); }
+    void RemoveAllListeners() { listeners_.clear(); }
+    void Invoke(A... a) {
+        auto copy = listeners_;
+        for (auto& f : copy) f(a...);
+    }
+    size_t count() const { return listeners_.size(); }
+
+private:
+    std::vector<std::function<void(A...)>> listeners_;
+};
+
+class Button : public Component {
+public:
+    bool interactable = true;
+    UnityEvent<> onClick;
+    std::string TypeName() const override { return "Button"; }
+    // A tap on the button: the listeners run when it is interactable on an active object.
+    bool Press();
+    void Inspect(Inspector& in) const override;
+};
+
+class Slider : public Component {
+public:
+    float minValue = 0, maxValue = 1;
+    bool wholeNumbers = false;
+    UnityEvent<float> onValueChanged;
+    std::string TypeName() const override { return "Slider"; }
+    float value() const { return value_; }
+    void SetValue(float v);               // calls the listeners when it changes
+    void SetValueWithoutNotify(float v);
+    void Inspect(Inspector& in) const override;
+
+private:
+    float value_ = 0;
+};
+
+class Scrollbar : public Component {
+public:
+    float size = 0.2f;
+    UnityEvent<float> onValueChanged;
+    std::string TypeName() const override { return "Scrollbar"; }
+    float value() const { return value_; }
+    void SetValue(float v);
+
+private:
+    float value_ = 0;
+};
+
+class ScrollRect : public Component {
+public:
+    bool horizontal = false, vertical = true;
+    float verticalNormalizedPosition = 1;
+    float horizontalNormalizedPosition = 0;
+    class Transform* content = nullptr;
+    std::string TypeName() const override { return "ScrollRect"; }
+};
+
+class Dropdown : public Component {
+public:
+    std::vector<std::string> options;
+    UnityEvent<int> onValueChanged;
+    std::string TypeName() const override { return "Dropdown"; }
+    int value() const { return value_; }
+    void SetValue(int v);
+    void RefreshShownValue() {}
+    void Inspect(Inspector& in) const override;
+
+private:
+    int value_ = 0;
+};
+
+class Toggle : public Component {
+public:
+    bool interactable = true;
+    UnityEvent<bool> onValueChanged;
+    std::string TypeName() const override { return "Toggle"; }
+    bool isOn() const { return isOn_; }
+    void SetIsOn(bool on);
+    void Inspect(Inspector& in) const override;
+
+private:
+    bool isOn_ = false;
+};
+
+class InputField : public Component {
+public:
+    enum class ContentType { Standard, EmailAddress, Password, IntegerNumber };
+    ContentType contentType = ContentType::Standard;
+    int characterLimit = 0;
+    UnityEvent<std::string> onValueChanged;
+    UnityEvent<std::string> onEndEdit;
+    std::string TypeName() const override { return "InputField"; }
+    const std::string& text() const { return text_; }
+    void SetText(std::string t);
+    // What the field shows: a password as asterisks.
+    std::string shownText() const;
+    void Inspect(Inspector& in) const override;
+
+private:
+    std::string text_;
+};
+
+// A sprite drawn in the world.
+class SpriteRenderer : public Component {
+public:
+    std::string sprite;
+    Color color;
+    int sortingOrder = 0;
+    bool flipX = false;
+    std::string TypeName() const override { return "SpriteRenderer"; }
+    void Inspect(Inspector& in) const override;
+};
+
+}  // namespace engine

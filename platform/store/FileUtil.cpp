@@ -1,0 +1,144 @@
+// Small file helpers of the store layer: owner-only atomic writes, moving bad files aside, random bytes.
+#include "platform/store/FileUtil.h"
+
+#include <fcntl.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+
+namespace store::detail {
+namespace fs = std::filesystem;
+
+namespace {
+std::string ErrnoText(int err) { return std::strerror(err); }
+}  // namespace
+
+bool WriteFileAtomic(const fs::path& path, std::string_view data, std::string* error) {
+    fs::path tmp = path;
+    tmp += ".tmp." + std::to_string(::getpid());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (error) *error = ErrnoText(errno);
+        return false;
+    }
+    bool ok = ::fchmod(fd, 0600) == 0;
+    size_t done = 0;
+    while (ok && done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    int err = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        if (error) *error = ErrnoText(err);
+        return false;
+    }
+    // Make the rename itself durable.
+    int dfd = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+std::optional<std::string> ReadFile(const fs::path& path, std::string* error) {
+    if (error) error->clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error && errno != ENOENT) *error = ErrnoText(errno);
+        return std::nullopt;
+    }
+    std::string out;
+    char buf[4096];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            if (error) *error = ErrnoText(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+fs::path MoveAside(const fs::path& path) {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    ::localtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    for (int n = 0; n < 1000; ++n) {
+        fs::path target = path;
+        std::string suffix = ".bad-";
+        suffix += stamp;
+        if (n > 0) {
+            suffix += '-';
+            suffix += std::to_string(n);
+        }
+        target += suffix;
+        std::error_code ec;
+        if (fs::exists(target, ec) || ec) continue;
+        // link + unlink never replaces an existing file, unlike rename.
+        if (::link(path.c_str(), target.c_str()) == 0) {
+            if (::unlink(path.c_str()) == 0) return target;
+            ::unlink(target.c_str());
+            return {};
+        }
+        if (errno == EEXIST) continue;
+        if (::rename(path.c_str(), target.c_str()) == 0) return target;
+        return {};
+    }
+    return {};
+}
+
+bool EnsureFolder(const fs::path& dir, std::string* error) {
+    std::error_code ec;
+    if (fs::is_directory(dir, ec)) return true;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        if (error) *error = ec.message();
+        return false;
+    }
+    ::chmod(dir.c_str(), 0700);
+    return true;
+}
+
+bool RandomBytes(void* out, size_t n) {
+    return RAND_bytes(static_cast<unsigned char*>(out), static_cast<int>(n)) == 1;
+}
+
+std::string Hex(const unsigned char* data, size_t n) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out(n * 2, '0');
+    for (size_t i = 0; i < n; ++i) {
+        out[2 * i] = digits[data[i] >> 4];
+        out[2 * i + 1] = digits[data[i] & 15];
+    }
+    return out;
+}
+
+}  // namespace store::detail

@@ -1,0 +1,58 @@
+// The per-install secret that keys the scrambled store, kept in a file of the data folder.
+#include "platform/store/InstallKey.h"
+
+#include <chrono>
+#include <cstring>
+#include <string>
+
+#include "platform/engine/Log.h"
+#include "platform/store/FileUtil.h"
+
+namespace store {
+namespace {
+constexpr char kMagic[] = "herotd-store-key-1\n";
+constexpr size_t kMagicLen = sizeof kMagic - 1;
+}  // namespace
+
+InstallKey::InstallKey(std::filesystem::path dataDir) {
+    if (!detail::RandomBytes(key_.data(), key_.size())) {
+        // Extremely unlikely; a key from the clock still keeps this install's entries apart.
+        uint64_t seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        for (auto& b : key_) b = static_cast<uint8_t>(seed = seed * 6364136223846793005ull + 1442695040888963407ull);
+    }
+    if (dataDir.empty()) {
+        saved_ = true;
+        return;
+    }
+    file_ = dataDir / kFileName;
+    std::string error;
+    auto content = detail::ReadFile(file_, &error);
+    if (content) {
+        if (content->size() == kMagicLen + key_.size() && content->compare(0, kMagicLen, kMagic) == 0) {
+            std::memcpy(key_.data(), content->data() + kMagicLen, key_.size());
+            saved_ = true;
+            return;
+        }
+        std::filesystem::path moved = detail::MoveAside(file_);
+        engine::log::Error("store: the key file " + file_.string() + " is not a key" +
+                           (moved.empty() ? std::string(" and cannot be moved aside") : "; moved to " + moved.string()) +
+                           "; scrambled entries written with the old key read as empty");
+    } else if (!error.empty()) {
+        std::filesystem::path moved = detail::MoveAside(file_);
+        engine::log::Error("store: cannot read the key file " + file_.string() + " (" + error + ")" +
+                           (moved.empty() ? std::string("") : "; moved to " + moved.string()) +
+                           "; scrambled entries written with the old key read as empty");
+    }
+    detail::EnsureFolder(dataDir);
+    EnsureSaved();
+}
+
+bool InstallKey::EnsureSaved() {
+    if (saved_) return true;
+    std::string data(kMagic, kMagicLen);
+    data.append(reinterpret_cast<const char*>(key_.data()), key_.size());
+    saved_ = detail::WriteFileAtomic(file_, data);
+    return saved_;
+}
+
+}  // namespace store

@@ -1,0 +1,44 @@
+// Grid-to-world mapping of the battle map and the placement of the gate or gold portal.
+#include "stages/MapGrid.h"
+
+namespace MapGrid {
+
+WorldPos TileWorld(GridPos grid, TileKind kind) {
+    const float depthBase = startY + DepthOffset(kind);
+    return {stepX * grid.x + startX, stepY * grid.y + startY, stepY * grid.y + depthBase};
+}
+
+WorldPos GridWorld(GridPos grid) { return {stepX * grid.x + startX, stepY * grid.y + startY, 0.0f}; }
+
+WorldPos MonsterWorld(MovePath point) {
+    return {startX + stepX * static_cast<float>(point.x), monsterStartY + stepY * static_cast<float>(point.y),
+            0.0f};
+}
+
+PathEnd PathEndFor(int stageCode, std::span<const MovePath> path) {
+    PathEnd end;
+    if (path.empty()) return end;  // a code without a layout gets nothing at its (missing) end
+    const bool noGate = (stageCode >= 220001 && stageCode <= 229999) ||
+                        (stageCode >= 400001 && stageCode <= 499999) ||
+                        (stageCode >= 600001 && stageCode <= 699999);
+    if (noGate) return end;
+    // One world unit per grid step here, not the tile spacing.
+    const float x = static_cast<float>(path.back().x);
+    const float y = static_cast<float>(path.back().y);
+    if (stageCode >= 210001 && stageCode <= 219999) {
+        end.kind = PathEndKind::GoldPortal;
+        end.world = {startX + x - 0.2f, startY + y, 0.0f};
+        end.resource = kGoldPortalResource;
+        return end;
+    }
+    end.kind = PathEndKind::Gate;
+    if (path.back().x > 2) {
+        end.world = {startX + x - 0.2f, startY + y, 0.0f};
+    } else {
+        end.world = {startX + x, startY + y, 0.0f};
+        end.faceRight = true;
+    }
+    return end;
+}
+
+}  // namespace MapGrid

@@ -1,0 +1,180 @@
+// Objects: life-cycle order, deferred destruction, hierarchy, finding, and scene loads.
+#include <gtest/gtest.h>
+
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "tests/platform/engine/EngineTestSupport.h"
+
+using namespace engine;
+using enginetest::Probe;
+using enginetest::Frames;
+
+TEST(Objects, AwakeAtCreationStartBeforeTheFirstUpdate) {
+    std::vector<std::string> log;  // outlives the engine: OnDestroy writes to it
+    Engine eng;
+    auto& a = GameObject::Create("a").AddComponent<Probe>();
+    a.log = &log;
+    a.onUpdate = [&] {
+        if (a.updates == 1) {
+            auto& b = GameObject::Create("b").AddComponent<Probe>();
+            b.log = &log;
+        }
+    };
+    Frames(eng, 2);
+    // b is made during a's first Update: it starts in the next frame, before its first Update.
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "a.Update", "b.Start", "a.Update", "b.Update"}));
+}
+
+TEST(Objects, TemplatesWakeOnceWhole) {
+    std::vector<std::string> log;  // outlives the engine: OnDestroy writes to it
+    Engine eng;
+    int seenChildAtAwake = -1;
+    struct Reader : Probe {
+        int* seen;
+        void Awake() override { *seen = transform().childCount(); }
+    };
+    eng.resources().Register("Test/Thing", [&](GameObject& o) {
+        auto& r = o.AddComponent<Reader>();
+        r.seen = &seenChildAtAwake;
+        GameObject::Create("child", &o);
+    });
+    GameObject& made = Instantiate(std::string("Test/Thing"), Vector3{1, 2, 0});
+    EXPECT_EQ(seenChildAtAwake, 1);
+    EXPECT_EQ(made.name, "Thing");
+    EXPECT_EQ(made.transform().position(), (Vector3{1, 2, 0}));
+    GameObject& placeholder = Instantiate(std::string("Eff/Unknown"));
+    EXPECT_EQ(placeholder.name, "Unknown");
+}
+
+TEST(Objects, DestroyHappensAtTheEndOfTheFrameAndTakesTheChildren) {
+    std::vector<std::string> log;  // outlives the engine: OnDestroy writes to it
+    Engine eng;
+    auto& parent = GameObject::Create("p");
+    auto& child = GameObject::Create("c", &parent);
+    parent.AddComponent<Probe>().log = &log;
+    auto& cp = child.AddComponent<Probe>();
+    cp.log = &log;
+    Ref<GameObject> ref(child);
+    bool seenAliveAfterDestroy = false;
+    auto& killer = GameObject::Create("k").AddComponent<Probe>();
+    killer.onUpdate = [&] {
+        if (killer.updates == 2) {
+            Destroy(parent);
+            seenAliveAfterDestroy = ref.get() != nullptr;
+        }
+    };
+    Frames(eng, 3);
+    EXPECT_TRUE(seenAliveAfterDestroy);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(eng.liveObjects(), 1);
+    // Parent and child each disable and are destroyed; neither updates after its frame.
+    int updatesAfter = 0;
+    bool destroyedSeen = false;
+    for (auto& s : log) {
+        if (s == "p.OnDestroy") destroyedSeen = true;
+        if (destroyedSeen && s.find("Update") != std::string::npos) ++updatesAfter;
+    }
+    EXPECT_TRUE(destroyedSeen);
+    EXPECT_EQ(updatesAfter, 0);
+    EXPECT_NE(std::find(log.begin(), log.end(), "c.OnDestroy"), log.end());
+}
+
+TEST(Objects, DelayedDestroyUsesScaledTime) {
+    Engine eng;
+    auto& o = GameObject::Create("o");
+    Ref<GameObject> ref(o);
+    Destroy(o, 0.5f);
+    Frames(eng, 1);
+    EXPECT_TRUE(ref);
+    eng.SetTimeScale(0);
+    Frames(eng, 3);
+    EXPECT_TRUE(ref);
+    eng.SetTimeScale(1);
+    Frames(eng, 1);
+    EXPECT_FALSE(ref);
+}
+
+TEST(Objects, ActiveInHierarchyAndEnableHooks) {
+    std::vector<std::string> log;  // outlives the engine: OnDestroy writes to it
+    Engine eng;
+    auto& p = GameObject::Create("p");
+    auto& c = GameObject::Create("c", &p);
+    auto& probe = c.AddComponent<Probe>();
+    probe.log = &log;
+    p.SetActive(false);
+    EXPECT_FALSE(c.activeInHierarchy());
+    EXPECT_TRUE(c.activeSelf());
+    Frames(eng, 1);
+    EXPECT_EQ(probe.updates, 0);
+    p.SetActive(true);
+    Frames(eng, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable", "c.OnEnable", "c.Start", "c.Update"}));
+}
+
+TEST(Objects, HierarchyPositionsSiblingsAndFinding) {
+    Engine eng;
+    auto& root = GameObject::Create("Root");
+    root.transform().localPosition = {1, 1, 0};
+    root.transform().localScale = {2, 2, 1};
+    auto& a = GameObject::Create("A", &root);
+    a.transform().localPosition = {1, 0, 0};
+    auto& b = GameObject::Create("B", &a);
+    b.tag = "Enemy";
+    auto& c = GameObject::Create("C", &root);
+    c.tag = "Enemy";
+    EXPECT_EQ(a.transform().position(), (Vector3{3, 1, 0}));
+    b.transform().SetPosition({5, 1, 0});
+    EXPECT_EQ(b.transform().localPosition, (Vector3{1, 0, 0}));
+    EXPECT_EQ(&root.transform().GetChild(1).gameObject(), &c);
+    c.transform().SetAsFirstSibling();
+    EXPECT_EQ(&root.transform().GetChild(0).gameObject(), &c);
+    EXPECT_EQ(GameObject::Find("Root/A/B"), &b);
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), &b);  // creation order
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Enemy").size(), 2u);
+    a.SetActive(false);
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), &c);
+    EXPECT_EQ(GameObject::Find("Root/A/B"), nullptr);
+}
+
+TEST(Objects, SceneLoadAskedMidFrameHappensAtItsEnd) {
+    Engine eng;
+    int built = 0;
+    eng.scenes().Register("One", [&] {
+        ++built;
+        GameObject::Create("fromOne");
+    });
+    eng.scenes().Register("Two", [&] { GameObject::Create("fromTwo"); });
+    auto& keeper = GameObject::Create("keeper");
+    DontDestroyOnLoad(keeper);
+    auto& p = GameObject::Create("asker").AddComponent<Probe>();
+    bool sawOldDuringFrame = false;
+    p.onUpdate = [&] {
+        if (p.updates == 1) {
+            eng.scenes().LoadScene("One");
+            sawOldDuringFrame = GameObject::Find("asker") != nullptr && built == 0;
+        }
+    };
+    Frames(eng, 1);
+    EXPECT_TRUE(sawOldDuringFrame);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(eng.scenes().activeScene(), "One");
+    EXPECT_EQ(GameObject::Find("asker"), nullptr);
+    EXPECT_NE(GameObject::Find("keeper"), nullptr);
+    EXPECT_NE(GameObject::Find("fromOne"), nullptr);
+}
+
+TEST(Objects, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+    Engine eng;
+    eng.scenes().Register("Next", [] { GameObject::Create("next"); });
+    auto op = eng.scenes().LoadSceneAsync("Next");
+    op->allowSceneActivation = false;
+    Frames(eng, 10);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(GameObject::Find("next"), nullptr);
+    op->allowSceneActivation = true;
+    Frames(eng, 1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_NE(GameObject::Find("next"), nullptr);
+}
