@@ -6,6 +6,8 @@
 
 #include "app/Driver.h"
 #include "app/EngineTestScene.h"
+#include "app/GameCommands.h"
+#include "platform/store/StoreInstall.h"
 #include "platform/engine/Engine.h"
 
 namespace app {
@@ -17,18 +19,22 @@ std::filesystem::path ResolveDataFolder(const std::string& override) {
     return std::filesystem::current_path() / "herotd-data";
 }
 
-bool InstallPlatform(engine::Engine&, const std::filesystem::path& dataFolder) {
+bool InstallPlatform(engine::Engine& engine, const std::filesystem::path& dataFolder) {
     std::error_code ec;
     std::filesystem::create_directories(dataFolder, ec);
     if (ec) {
         std::cerr << "herotd: cannot make the data folder " << dataFolder << ": " << ec.message() << "\n";
         return false;
     }
+    store::Install(engine, dataFolder);
     return true;
 }
 
 void RegisterScenes(engine::Engine& engine) { RegisterEngineTestScene(engine); }
 
-void RegisterGameCommands(Driver&) {}
+void RegisterGameCommands(Driver& driver) {
+    RegisterStoreCommands(driver);
+    RegisterCatalogueCommand(driver);
+}
 
 }  // namespace app

@@ -1,4 +1,4 @@
-// The one process-wide shared data object: battle back-pointer, identity, versions, caps, leaderboards, catalogue.
+// The one process-wide shared data object: battle pointer, identity, versions, caps, boards, catalogue.
 #pragma once
 #include <array>
 #include <atomic>
@@ -8,7 +8,7 @@
 class GameManager;
 
 class GameData {
-public:
+  public:
     // The one GameData of the process, created on first use.
     static GameData& Instance();
     // Puts the instance back to its defaults (tests only; the object itself stays the same).
@@ -102,7 +102,7 @@ public:
     int HeroRandom() const;
     int ArtifactRandom() const;
 
-private:
+  private:
     GameData();
 
     static std::atomic<GameData*> uniqueInstance;

@@ -13,9 +13,15 @@ std::string Number(NumberForm form, int n) {
     char buf[16];
     switch (form) {
         case NumberForm::Hero:
-        case NumberForm::Three: std::snprintf(buf, sizeof buf, "%03d", n); break;
-        case NumberForm::Two: std::snprintf(buf, sizeof buf, "%02d", n); break;
-        default: std::snprintf(buf, sizeof buf, "%d", n); break;
+        case NumberForm::Three:
+            std::snprintf(buf, sizeof buf, "%03d", n);
+            break;
+        case NumberForm::Two:
+            std::snprintf(buf, sizeof buf, "%02d", n);
+            break;
+        default:
+            std::snprintf(buf, sizeof buf, "%d", n);
+            break;
     }
     return buf;
 }

@@ -1,4 +1,5 @@
-// The key schema of both stores: every key or key family with its store, type and the cloud record carrying it.
+// The key schema of both stores: every key or key family with its store, type and the cloud record carrying
+// it.
 #pragma once
 #include <functional>
 #include <span>
@@ -13,11 +14,11 @@ enum class StoreKind : uint8_t { Plain, Scrambled };
 
 // How the number of a key family is written.
 enum class NumberForm : uint8_t {
-    None,    // a literal key
-    Hero,    // one of the twelve hero ids, three digits ("Hero051Lv")
-    Three,   // three digits ("ArtiPiece007")
-    Two,     // two digits ("ItemInven03")
-    Plain,   // plain decimal ("StageStar12", "HeroSlot2_4")
+    None,   // a literal key
+    Hero,   // one of the twelve hero ids, three digits ("Hero051Lv")
+    Three,  // three digits ("ArtiPiece007")
+    Two,    // two digits ("ItemInven03")
+    Plain,  // plain decimal ("StageStar12", "HeroSlot2_4")
 };
 
 // What the login wipe does with a plain-store key.
@@ -68,14 +69,15 @@ struct SchemaKey {
     std::string member;     // with the numbers filled in ("Lv", "_51", "It3")
 };
 
-// Every concrete key, in table order. A family with upTo runs up to upToValue(upTo) (capped at its last number);
-// without upToValue it runs to its last number.
+// Every concrete key, in table order. A family with upTo runs up to upToValue(upTo) (capped at its last
+// number); without upToValue it runs to its last number.
 void ForEachKey(const std::function<void(const SchemaKey&)>& fn,
                 const std::function<int(std::string_view)>& upToValue = nullptr);
 
 // The family of a concrete key of that store, or null when the schema has no such key. Numbers are checked
 // against the family's range and form ("Hero051Lv" yes, "Hero51Lv" and "Hero005Lv" no).
-const KeyFamily* FindKey(StoreKind store, std::string_view key, int* number = nullptr, int* number2 = nullptr);
+const KeyFamily* FindKey(StoreKind store, std::string_view key, int* number = nullptr,
+                         int* number2 = nullptr);
 
 // The concrete key of a family for its numbers.
 std::string KeyOf(const KeyFamily& family, int number = 0, int number2 = 0);

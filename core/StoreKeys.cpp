@@ -81,9 +81,15 @@ int WipeKeepingSettings(store::PlainStore& plain) {
     for (const KeyFamily& f : Schema()) {
         if (f.store != StoreKind::Plain || f.wipe != WipeRule::Kept) continue;
         switch (f.type) {
-            case store::ValueType::Int: kept.emplace_back(f.prefix, plain.GetInt(f.prefix)); break;
-            case store::ValueType::Float: kept.emplace_back(f.prefix, plain.GetFloat(f.prefix)); break;
-            case store::ValueType::String: kept.emplace_back(f.prefix, plain.GetString(f.prefix)); break;
+            case store::ValueType::Int:
+                kept.emplace_back(f.prefix, plain.GetInt(f.prefix));
+                break;
+            case store::ValueType::Float:
+                kept.emplace_back(f.prefix, plain.GetFloat(f.prefix));
+                break;
+            case store::ValueType::String:
+                kept.emplace_back(f.prefix, plain.GetString(f.prefix));
+                break;
         }
     }
     int login = plain.GetInt("Login");

@@ -27,39 +27,39 @@ std::string ArtiRank(int artifact);            // "Arti007Rank"
 std::string ArtiPiece(int artifact);           // "ArtiPiece007"
 
 // Item, smelting-stone, seed, gift, dungeon-ticket and pass-level slots: two digits.
-std::string ItemInven(int slot);       // "ItemInven03"
-std::string SmeltStorn(int slot);      // "smeltStorn00"
-std::string Seed(int slot);            // "Seed00"
-std::string Gift(int n);               // "Gift01"
-std::string Dungeon(int n);            // "Dungeon01" gold, "Dungeon02" experience, "Dungeon03" smelting
-std::string FamePassOk(int level);     // "FamePassOk07"
-std::string FamePass2Ok(int level);    // "FamePass2Ok07"
+std::string ItemInven(int slot);     // "ItemInven03"
+std::string SmeltStorn(int slot);    // "smeltStorn00"
+std::string Seed(int slot);          // "Seed00"
+std::string Gift(int n);             // "Gift01"
+std::string Dungeon(int n);          // "Dungeon01" gold, "Dungeon02" experience, "Dungeon03" smelting
+std::string FamePassOk(int level);   // "FamePassOk07"
+std::string FamePass2Ok(int level);  // "FamePass2Ok07"
 
 // Everything else: plain decimal.
-std::string StageStar(int stageCode);        // "StageStar12"
-std::string E_StageStar(int stage);          // "E_StageStar12"
-std::string HeroSlot(int team, int slot);    // "HeroSlot2_4"
-std::string ArtiSlot(int slot);              // "ArtiSlot1_4"
-std::string HeroMSlot(int n);                // "HeroMSlot_8": tower x 3 + slot
-std::string DG_Stage(int dungeon);           // "DG_Stage1" gold, 2 experience, 3 smelting
-std::string MtWave(int tower);               // "Mt1Wave"
-std::string MtBest(int tower);               // "Mt1Best"
-std::string MtBox(int tower);                // "Mt1Box"
-std::string QuestDay(int i);                 // "QuestDay0"
-std::string QuestDNum(int i);                // "QuestDNum0"
-std::string QuestWeek(int i);                // "QuestWeek0"
-std::string QuestWNum(int i);                // "QuestWNum9"
-std::string QuestDayBox(int i);              // "QuestDayBox0"
-std::string QuestWeekBox(int i);             // "QuestWeekBox0"
-std::string ShopPackage(int n);              // "ShopPackage8"
-std::string DaySlot(int n);                  // "DaySlot6"
-std::string TShop(int n);                    // "TShop1"
-std::string HbLv(int k);                     // "HbLv5" Human blessings
-std::string EbLv(int k);                     // "EbLv5" Elf blessings
-std::string FbLv(int k);                     // "FbLv5" Werebeast blessings
-std::string Coupon(int k);                   // "Coupon5"
-std::string SCoupon(int k);                  // "SCoupon2"
-std::string ServerCoupon(int k);             // "ServerCoupon3"
+std::string StageStar(int stageCode);          // "StageStar12"
+std::string E_StageStar(int stage);            // "E_StageStar12"
+std::string HeroSlot(int team, int slot);      // "HeroSlot2_4"
+std::string ArtiSlot(int slot);                // "ArtiSlot1_4"
+std::string HeroMSlot(int n);                  // "HeroMSlot_8": tower x 3 + slot
+std::string DG_Stage(int dungeon);             // "DG_Stage1" gold, 2 experience, 3 smelting
+std::string MtWave(int tower);                 // "Mt1Wave"
+std::string MtBest(int tower);                 // "Mt1Best"
+std::string MtBox(int tower);                  // "Mt1Box"
+std::string QuestDay(int i);                   // "QuestDay0"
+std::string QuestDNum(int i);                  // "QuestDNum0"
+std::string QuestWeek(int i);                  // "QuestWeek0"
+std::string QuestWNum(int i);                  // "QuestWNum9"
+std::string QuestDayBox(int i);                // "QuestDayBox0"
+std::string QuestWeekBox(int i);               // "QuestWeekBox0"
+std::string ShopPackage(int n);                // "ShopPackage8"
+std::string DaySlot(int n);                    // "DaySlot6"
+std::string TShop(int n);                      // "TShop1"
+std::string HbLv(int k);                       // "HbLv5" Human blessings
+std::string EbLv(int k);                       // "EbLv5" Elf blessings
+std::string FbLv(int k);                       // "FbLv5" Werebeast blessings
+std::string Coupon(int k);                     // "Coupon5"
+std::string SCoupon(int k);                    // "SCoupon2"
+std::string ServerCoupon(int k);               // "ServerCoupon3"
 std::string ServerCouponReward(int k, int j);  // "ServerCoupon3_4"
 
 // The credential that holds the e-mail login's password.

@@ -6,6 +6,7 @@
 
 namespace core {
 namespace {
+// The running engine's stores; an engine without them gets in-memory ones.
 store::Stores Current() {
     engine::Engine& eng = engine::Engine::Current();
     store::Stores s = store::Installed(eng);
@@ -15,20 +16,17 @@ store::Stores Current() {
 }  // namespace
 
 store::PlainStore& Plain() {
-    engine::Engine& eng = engine::Engine::Current();
-    if (auto* p = eng.Get<store::PlainStore>()) return *p;
+    if (auto* p = engine::Engine::Current().Get<store::PlainStore>()) return *p;
     return *Current().plain;
 }
 
 store::ScrambledStore& Scrambled() {
-    engine::Engine& eng = engine::Engine::Current();
-    if (auto* s = eng.Get<store::ScrambledStore>()) return *s;
+    if (auto* s = engine::Engine::Current().Get<store::ScrambledStore>()) return *s;
     return *Current().scrambled;
 }
 
 store::CredentialStore& Credentials() {
-    engine::Engine& eng = engine::Engine::Current();
-    if (auto* c = eng.Get<store::CredentialStore>()) return *c;
+    if (auto* c = engine::Engine::Current().Get<store::CredentialStore>()) return *c;
     return *Current().credentials;
 }
 

@@ -47,7 +47,8 @@ CredentialStore::CredentialStore(std::filesystem::path dataDir) {
     struct stat st {};
     if (::stat(file_.c_str(), &st) == 0 && (st.st_mode & 077) != 0) {
         ::chmod(file_.c_str(), 0600);
-        engine::log::Warn("store: the credential file " + file_.string() + " was readable by others; made owner-only");
+        engine::log::Warn("store: the credential file " + file_.string() +
+                          " was readable by others; made owner-only");
     }
     std::string_view in = *content;
     if (in.substr(0, kHeader.size()) != kHeader) {
@@ -102,7 +103,8 @@ bool CredentialStore::Save() {
     std::string error;
     bool ok = detail::WriteFileAtomic(file_, data, &error);
     unsaved_ = !ok;
-    if (!ok) engine::log::Error("store: cannot write the credential file " + file_.string() + " (" + error + ")");
+    if (!ok)
+        engine::log::Error("store: cannot write the credential file " + file_.string() + " (" + error + ")");
     return ok;
 }
 

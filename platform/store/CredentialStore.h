@@ -9,10 +9,11 @@
 namespace store {
 
 class CredentialStore {
-public:
+  public:
     static constexpr const char* kFileName = "credentials";
 
-    // Reads "credentials" in dataDir; an empty path keeps the secrets in memory only. Nothing here is ever logged.
+    // Reads "credentials" in dataDir; an empty path keeps the secrets in memory only. Nothing here is ever
+    // logged.
     explicit CredentialStore(std::filesystem::path dataDir);
 
     // Set and Remove write the file at once (owner-only); false when it could not be written (kept in memory
@@ -21,7 +22,7 @@ public:
     std::optional<std::string> Get(std::string_view name) const;
     bool Remove(std::string_view name);
 
-private:
+  private:
     bool Save();
 
     std::filesystem::path file_;

@@ -9,7 +9,7 @@ namespace store {
 std::filesystem::path ResolveDataFolder(const std::filesystem::path& override = {});
 
 class DataFolder {
-public:
+  public:
     static constexpr const char* kDeviceIdFile = "device-id";
 
     // Makes the folder when it is missing (owner-only). An empty path: nothing is kept on disk.
@@ -20,7 +20,7 @@ public:
     // the login wipe leaves it alone. Stays the same for the process even when the file cannot be written.
     const std::string& DeviceId();
 
-private:
+  private:
     std::filesystem::path dir_;
     std::string deviceId_;
     bool deviceIdSaved_ = false;

@@ -9,7 +9,8 @@ namespace store::detail {
 
 // Writes the whole file through a temporary and a rename, owner-only (0600). False when it could not.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr);
-// The whole content of a file; nothing when it is absent or cannot be read (error says why, empty when absent).
+// The whole content of a file; nothing when it is absent or cannot be read (error says why, empty when
+// absent).
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error = nullptr);
 // Renames a damaged file to "<name>.bad-<stamp>[-n]" beside it; the new path, or empty when it could not.
 std::filesystem::path MoveAside(const std::filesystem::path& path);

@@ -18,7 +18,8 @@ InstallKey::InstallKey(std::filesystem::path dataDir) {
     if (!detail::RandomBytes(key_.data(), key_.size())) {
         // Extremely unlikely; a key from the clock still keeps this install's entries apart.
         uint64_t seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-        for (auto& b : key_) b = static_cast<uint8_t>(seed = seed * 6364136223846793005ull + 1442695040888963407ull);
+        for (auto& b : key_)
+            b = static_cast<uint8_t>(seed = seed * 6364136223846793005ull + 1442695040888963407ull);
     }
     if (dataDir.empty()) {
         saved_ = true;
@@ -34,9 +35,10 @@ InstallKey::InstallKey(std::filesystem::path dataDir) {
             return;
         }
         std::filesystem::path moved = detail::MoveAside(file_);
-        engine::log::Error("store: the key file " + file_.string() + " is not a key" +
-                           (moved.empty() ? std::string(" and cannot be moved aside") : "; moved to " + moved.string()) +
-                           "; scrambled entries written with the old key read as empty");
+        engine::log::Error(
+            "store: the key file " + file_.string() + " is not a key" +
+            (moved.empty() ? std::string(" and cannot be moved aside") : "; moved to " + moved.string()) +
+            "; scrambled entries written with the old key read as empty");
     } else if (!error.empty()) {
         std::filesystem::path moved = detail::MoveAside(file_);
         engine::log::Error("store: cannot read the key file " + file_.string() + " (" + error + ")" +

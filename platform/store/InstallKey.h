@@ -7,19 +7,19 @@
 namespace store {
 
 class InstallKey {
-public:
+  public:
     static constexpr const char* kFileName = "store.key";
 
     // Reads the key file in dataDir, or makes a new random key and writes it owner-only. A file that is not a
-    // key is moved aside and replaced. An empty path (or a folder that cannot be written) gives a key that lives
-    // in memory until EnsureSaved manages to write it.
+    // key is moved aside and replaced. An empty path (or a folder that cannot be written) gives a key that
+    // lives in memory until EnsureSaved manages to write it.
     explicit InstallKey(std::filesystem::path dataDir);
 
     const std::array<uint8_t, 32>& bytes() const { return key_; }
     // True once the key is on disk (always true in memory-only mode); tries to write it when not.
     bool EnsureSaved();
 
-private:
+  private:
     std::filesystem::path file_;
     std::array<uint8_t, 32> key_{};
     bool saved_ = false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -49,6 +50,14 @@ std::string FileUri(const fs::path& path, std::string_view query) {
     out += '?';
     out += query;
     return out;
+}
+
+// Equal type and value; floats compare by their bits, so that -0.0 replaces 0.0.
+bool Same(const Value& a, const Value& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* fa = std::get_if<float>(&a))
+        return std::memcmp(fa, &std::get<float>(b), sizeof(float)) == 0;
+    return a == b;
 }
 
 fs::path WithSuffix(const fs::path& p, const char* suffix) {
@@ -99,7 +108,9 @@ struct PlainStore::Impl {
     }
 
     // Runs a statement without results; the SQLite result code.
-    static int Exec(sqlite3* handle, const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr); }
+    static int Exec(sqlite3* handle, const char* sql) {
+        return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
+    }
 
     // Reads every row of an open database into out. The SQLite result code; bad rows are counted and skipped.
     static int ReadAll(sqlite3* handle, std::array<Map, 2>& out, int& badRows) {
@@ -140,15 +151,16 @@ struct PlainStore::Impl {
         return rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
 
-    // Opens the file for writing, makes the table and checks the file; on Ok and load, fills out with its rows.
+    // Opens the file for writing, makes the table and checks the file; on Ok and load, fills out with its
+    // rows.
     OpenResult OpenWritable(bool load, std::array<Map, 2>& out, int& badRows, std::string& why) {
         std::string err;
         if (!detail::EnsureFolder(dir, &err)) {
             why = "cannot make the folder: " + err;
             return OpenResult::Unavailable;
         }
-        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+        int rc = sqlite3_open_v2(file.c_str(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         auto fail = [&](int code) {
             why = Message(db, code);
             CloseDb();
@@ -159,12 +171,15 @@ struct PlainStore::Impl {
         sqlite3_busy_timeout(db, 2000);
         if ((rc = Exec(db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
         if ((rc = Exec(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
-        if ((rc = Exec(db, "CREATE TABLE IF NOT EXISTS kv(ns INTEGER NOT NULL, k TEXT NOT NULL, t INTEGER NOT NULL, "
-                           "v, PRIMARY KEY(ns, k)) WITHOUT ROWID")) != SQLITE_OK)
+        if ((rc = Exec(
+                 db,
+                 "CREATE TABLE IF NOT EXISTS kv(ns INTEGER NOT NULL, k TEXT NOT NULL, t INTEGER NOT NULL, "
+                 "v, PRIMARY KEY(ns, k)) WITHOUT ROWID")) != SQLITE_OK)
             return fail(rc);
         // A truncated or overwritten file can still open; the check reads every page.
         sqlite3_stmt* check = nullptr;
-        if ((rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr)) != SQLITE_OK) return fail(rc);
+        if ((rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr)) != SQLITE_OK)
+            return fail(rc);
         rc = sqlite3_step(check);
         std::string verdict;
         if (rc == SQLITE_ROW) verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
@@ -192,7 +207,8 @@ struct PlainStore::Impl {
             {&eraseAll, "DELETE FROM kv"},
         };
         for (auto& s : statements) {
-            if ((rc = sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr)) != SQLITE_OK)
+            if ((rc = sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr)) !=
+                SQLITE_OK)
                 return fail(rc);
         }
         return OpenResult::Ok;
@@ -204,7 +220,8 @@ struct PlainStore::Impl {
         if (!fs::exists(file, ec)) return !ec;
         const char* queries[] = {"mode=ro", "immutable=1"};
         for (const char* query : queries) {
-            // Without a write-ahead log the main file is the whole state, so reading it as immutable is exact.
+            // Without a write-ahead log the main file is the whole state, so reading it as immutable is
+            // exact.
             if (std::string(query) == "immutable=1" && fs::exists(WithSuffix(file, "-wal"), ec)) break;
             sqlite3* ro = nullptr;
             int rc = sqlite3_open_v2(FileUri(file, query).c_str(), &ro,
@@ -237,16 +254,17 @@ struct PlainStore::Impl {
                 engine::log::Error("store: the data file " + file.string() + " is damaged (" + why +
                                    "); it was moved to " + moved.string() + " and the store starts empty");
             else
-                engine::log::Error("store: the data file " + file.string() + " is damaged (" + why +
-                                   ") and cannot be moved aside; the store starts empty and keeps changes in memory");
+                engine::log::Error(
+                    "store: the data file " + file.string() + " is damaged (" + why +
+                    ") and cannot be moved aside; the store starts empty and keeps changes in memory");
         }
         return !moved.empty();
     }
 
     void LogBadRows(int badRows) {
         if (badRows > 0)
-            engine::log::Error("store: " + std::to_string(badRows) + " unreadable entries in " + file.string() +
-                               " were skipped");
+            engine::log::Error("store: " + std::to_string(badRows) + " unreadable entries in " +
+                               file.string() + " were skipped");
     }
 
     void LogWriteFailure(const std::string& why) {
@@ -284,7 +302,8 @@ struct PlainStore::Impl {
         LogBadRows(badRows);
     }
 
-    // Opens the file again after a failure; entries not loaded at the start are merged under the changes made since.
+    // Opens the file again after a failure; entries not loaded at the start are merged under the changes made
+    // since.
     bool Reopen(std::string& why) {
         std::array<Map, 2> rows;
         int badRows = 0;
@@ -376,7 +395,7 @@ struct PlainStore::Impl {
         int rc = WriteChanges();
         if (rc != SQLITE_OK) {
             why = Message(db, rc);
-            if (!sqlite3_get_autocommit(db)) sqlite3_step(rollback), sqlite3_reset(rollback);
+            if (!sqlite3_get_autocommit(db)) StepReset(rollback);
             LogWriteFailure(why);
             // Start over from a fresh connection next time: after an I/O error it may be unusable.
             CloseDb();
@@ -411,7 +430,7 @@ struct PlainStore::Impl {
         if (it == m.end()) {
             m.emplace(std::string(key), std::move(value));
         } else {
-            if (it->second == value) return;
+            if (Same(it->second, value)) return;
             it->second = std::move(value);
         }
         MarkDirty(space, key);
@@ -497,9 +516,12 @@ std::vector<std::pair<std::string, Value>> PlainStore::Entries() const {
 }
 
 const Value* PlainStore::FindRaw(Space space, std::string_view key) const { return impl_->Find(space, key); }
-void PlainStore::SetRaw(Space space, std::string_view key, Value value) { impl_->Set(space, key, std::move(value)); }
+void PlainStore::SetRaw(Space space, std::string_view key, Value value) {
+    impl_->Set(space, key, std::move(value));
+}
 void PlainStore::DeleteRaw(Space space, std::string_view key) { impl_->Delete(space, key); }
-void PlainStore::ForEachRaw(Space space, const std::function<void(const std::string&, const Value&)>& fn) const {
+void PlainStore::ForEachRaw(Space space,
+                            const std::function<void(const std::string&, const Value&)>& fn) const {
     for (const auto& [k, v] : impl_->maps[static_cast<size_t>(space)]) fn(k, v);
 }
 uint64_t PlainStore::generation() const { return impl_->generation; }

@@ -17,7 +17,7 @@ namespace store {
 enum class Space : uint8_t { Plain = 0, Scrambled = 1 };
 
 class PlainStore {
-public:
+  public:
     static constexpr const char* kFileName = "store.db";
 
     // Opens (or creates) "store.db" in dataDir and loads it. An empty path keeps the store in memory only.
@@ -52,7 +52,8 @@ public:
     // Plain entries, sorted by key.
     std::vector<std::pair<std::string, Value>> Entries() const;
 
-    // Access to a key space by the store's own key (the scrambled store keeps its entries in Space::Scrambled).
+    // Access to a key space by the store's own key (the scrambled store keeps its entries in
+    // Space::Scrambled).
     const Value* FindRaw(Space space, std::string_view key) const;
     void SetRaw(Space space, std::string_view key, Value value);
     void DeleteRaw(Space space, std::string_view key);
@@ -65,7 +66,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

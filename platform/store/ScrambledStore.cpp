@@ -1,4 +1,5 @@
-// The scrambled key-value store: int and string entries kept inside the plain store, each with an integrity tag.
+// The scrambled key-value store: int and string entries kept inside the plain store, each with an integrity
+// tag.
 #include "platform/store/ScrambledStore.h"
 
 #include <openssl/core_names.h>
@@ -23,7 +24,7 @@ constexpr size_t kNameLen = 16;
 
 // One HMAC-SHA256 key, set up once and copied for each use.
 class Mac {
-public:
+  public:
     Mac(const std::array<uint8_t, 32>& master, std::string_view purpose) {
         mac_ = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
         // The key of this purpose is derived from the install key, so each use has its own.
@@ -49,7 +50,7 @@ public:
         EVP_MAC_CTX_free(c);
     }
 
-private:
+  private:
     EVP_MAC_CTX* NewCtx(const uint8_t* key, size_t keyLen) const {
         EVP_MAC_CTX* c = EVP_MAC_CTX_new(mac_);
         char digest[] = "SHA256";
@@ -78,7 +79,9 @@ std::string_view Bytes(const uint8_t* p, size_t n) { return {reinterpret_cast<co
 // (type, own key, value) masked with a keyed stream, then the integrity tag of all before it.
 struct ScrambledStore::Crypto {
     explicit Crypto(const std::array<uint8_t, 32>& key)
-        : name(key, "scrambled-store/name"), stream(key, "scrambled-store/stream"), tag(key, "scrambled-store/tag") {}
+        : name(key, "scrambled-store/name"),
+          stream(key, "scrambled-store/stream"),
+          tag(key, "scrambled-store/tag") {}
 
     std::string StoredKey(std::string_view key) const {
         uint8_t out[32];
@@ -89,9 +92,11 @@ struct ScrambledStore::Crypto {
     void Mask(std::string_view storedKey, std::string& data) const {
         uint8_t block[32];
         for (size_t off = 0, counter = 0; off < data.size(); off += 32, ++counter) {
-            uint8_t ctr[4] = {uint8_t(counter >> 24), uint8_t(counter >> 16), uint8_t(counter >> 8), uint8_t(counter)};
+            uint8_t ctr[4] = {uint8_t(counter >> 24), uint8_t(counter >> 16), uint8_t(counter >> 8),
+                              uint8_t(counter)};
             stream.Tag({storedKey, Bytes(ctr, 4)}, block);
-            for (size_t i = 0; i < 32 && off + i < data.size(); ++i) data[off + i] ^= static_cast<char>(block[i]);
+            for (size_t i = 0; i < 32 && off + i < data.size(); ++i)
+                data[off + i] ^= static_cast<char>(block[i]);
         }
     }
 
@@ -117,7 +122,8 @@ struct ScrambledStore::Crypto {
     }
 
     // The own key and value of a stored entry, or nothing when it fails its tag or is malformed.
-    std::optional<std::pair<std::string, Value>> Decode(std::string_view storedKey, std::string_view blob) const {
+    std::optional<std::pair<std::string, Value>> Decode(std::string_view storedKey,
+                                                        std::string_view blob) const {
         if (blob.size() < 1 + 5 + kTagLen || static_cast<uint8_t>(blob[0]) != kFormat) return std::nullopt;
         std::string_view body = blob.substr(0, blob.size() - kTagLen);
         uint8_t t[32];
@@ -127,7 +133,8 @@ struct ScrambledStore::Crypto {
         Mask(storedKey, payload);
         auto type = static_cast<uint8_t>(payload[0]);
         uint32_t n = 0;
-        for (int b = 0; b < 4; ++b) n |= static_cast<uint32_t>(static_cast<uint8_t>(payload[1 + b])) << (8 * b);
+        for (int b = 0; b < 4; ++b)
+            n |= static_cast<uint32_t>(static_cast<uint8_t>(payload[1 + b])) << (8 * b);
         if (n > payload.size() - 5) return std::nullopt;
         std::string key = payload.substr(5, n);
         std::string_view rest = std::string_view(payload).substr(5 + n);
@@ -203,7 +210,9 @@ std::string ScrambledStore::GetString(std::string_view key, std::string_view def
     return s ? *s : std::string(def);
 }
 void ScrambledStore::SetInt(std::string_view key, int value) { Set(key, Value(value)); }
-void ScrambledStore::SetString(std::string_view key, std::string_view value) { Set(key, Value(std::string(value))); }
+void ScrambledStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, Value(std::string(value)));
+}
 bool ScrambledStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
 void ScrambledStore::DeleteKey(std::string_view key) {

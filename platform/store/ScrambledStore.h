@@ -1,4 +1,5 @@
-// The scrambled key-value store: int and string entries kept inside the plain store, each with an integrity tag.
+// The scrambled key-value store: int and string entries kept inside the plain store, each with an integrity
+// tag.
 #pragma once
 #include <memory>
 #include <string>
@@ -14,9 +15,9 @@
 namespace store {
 
 class ScrambledStore {
-public:
-    // Keeps its entries in plain's scrambled key space, keyed by the install key (shared with the plain store's
-    // commit guard, so that nothing is committed under a key that is not on disk).
+  public:
+    // Keeps its entries in plain's scrambled key space, keyed by the install key (shared with the plain
+    // store's commit guard, so that nothing is committed under a key that is not on disk).
     ScrambledStore(PlainStore& plain, std::shared_ptr<InstallKey> key);
     ~ScrambledStore();
     ScrambledStore(const ScrambledStore&) = delete;
@@ -35,7 +36,7 @@ public:
 
     struct Crypto;
 
-private:
+  private:
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }

@@ -11,9 +11,7 @@ namespace {
 
 // The commit hooks of one install, removed when the stores are installed again.
 struct StoreHooks {
-    engine::Engine* eng = nullptr;
     std::vector<int> ids;
-    ~StoreHooks() = default;
 };
 
 Stores Provide(engine::Engine& eng, const std::filesystem::path& dataDir) {
@@ -35,7 +33,6 @@ Stores Provide(engine::Engine& eng, const std::filesystem::path& dataDir) {
     s.credentials = &eng.Provide(std::make_unique<CredentialStore>(dataDir));
 
     auto hooks = std::make_unique<StoreHooks>();
-    hooks->eng = &eng;
     engine::Engine* e = &eng;
     hooks->ids.push_back(eng.AddHook(engine::Hook::Commit, [e] {
         if (auto* p = e->Get<PlainStore>()) p->Commit();
@@ -81,7 +78,8 @@ Stores Install(engine::Engine& eng, const std::filesystem::path& dataDir) { retu
 Stores InstallInMemory(engine::Engine& eng) { return Provide(eng, {}); }
 
 Stores Installed(const engine::Engine& eng) {
-    return {eng.Get<DataFolder>(), eng.Get<PlainStore>(), eng.Get<ScrambledStore>(), eng.Get<CredentialStore>()};
+    return {eng.Get<DataFolder>(), eng.Get<PlainStore>(), eng.Get<ScrambledStore>(),
+            eng.Get<CredentialStore>()};
 }
 
 std::vector<std::string> DumpLines(const PlainStore& plain, const ScrambledStore& scrambled) {

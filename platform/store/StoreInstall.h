@@ -19,9 +19,9 @@ struct Stores {
     CredentialStore* credentials = nullptr;
 };
 
-// Provides DataFolder, PlainStore, ScrambledStore and CredentialStore kept in dataDir to eng, and hooks the plain
-// store's commit to the end of every frame, to the app going to the background and to quitting. Installing again
-// replaces the earlier stores (which commit as they go).
+// Provides DataFolder, PlainStore, ScrambledStore and CredentialStore kept in dataDir to eng, and hooks the
+// plain store's commit to the end of every frame, to the app going to the background and to quitting.
+// Installing again replaces the earlier stores (which commit as they go).
 Stores Install(engine::Engine& eng, const std::filesystem::path& dataDir);
 // The same stores kept in memory only (tests, and engines that never installed any).
 Stores InstallInMemory(engine::Engine& eng);

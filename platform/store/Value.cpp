@@ -5,9 +5,12 @@ namespace store {
 
 const char* TypeName(ValueType t) {
     switch (t) {
-        case ValueType::Int: return "int";
-        case ValueType::Float: return "float";
-        case ValueType::String: return "string";
+        case ValueType::Int:
+            return "int";
+        case ValueType::Float:
+            return "float";
+        case ValueType::String:
+            return "string";
     }
     return "?";
 }

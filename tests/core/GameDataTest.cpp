@@ -1,17 +1,18 @@
 // Tests of the shared data object: one instance, created once, with the documented defaults.
-#include "core/GameData.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
+
+#include "core/GameData.h"
 
 namespace {
 
 TEST(GameDataTest, OneInstanceCreatedOnceEvenUnderRacingFirstCalls) {
     std::vector<GameData*> seen(8, nullptr);
     std::vector<std::thread> threads;
-    for (size_t i = 0; i < seen.size(); ++i) threads.emplace_back([&seen, i] { seen[i] = &GameData::Instance(); });
+    for (size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&seen, i] { seen[i] = &GameData::Instance(); });
     for (auto& t : threads) t.join();
     for (GameData* p : seen) EXPECT_EQ(p, seen[0]);
     EXPECT_EQ(&GameData::Instance(), seen[0]);
@@ -36,7 +37,8 @@ TEST(GameDataTest, FreshDefaults) {
     for (int pos : {g.MyRanking, g.MyE_Ranking, g.MySanctuary_Ranking, g.MyBF01_Ranking, g.MyMtower_Ranking,
                     g.MyTtower_Ranking, g.BF01previousRank, g.MtowerpreviousRank})
         EXPECT_EQ(pos, 9999);
-    for (int season : {g.BF01_Ver, g.BF01_setVer, g.Mtower_Ver, g.Mtower_setVer, g.Ttower_Ver}) EXPECT_EQ(season, 1);
+    for (int season : {g.BF01_Ver, g.BF01_setVer, g.Mtower_Ver, g.Mtower_setVer, g.Ttower_Ver})
+        EXPECT_EQ(season, 1);
     EXPECT_EQ(g.BF01previousScore, 0);
     EXPECT_EQ(g.MtowerpreviousScore, 0);
     for (const GameData::Board* board :

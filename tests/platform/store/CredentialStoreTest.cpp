@@ -1,12 +1,11 @@
 // Tests of the credential store: named secrets in an owner-only file, never logged.
-#include "platform/store/CredentialStore.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>
 
 #include "StoreTestUtil.h"
+#include "platform/store/CredentialStore.h"
 #include "platform/store/PlainStore.h"
 
 namespace {

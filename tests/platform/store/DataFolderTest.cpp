@@ -1,12 +1,11 @@
 // Tests of the data folder's location and the guest device id kept in it.
-#include "platform/store/DataFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 
 #include "StoreTestUtil.h"
+#include "platform/store/DataFolder.h"
 #include "platform/store/PlainStore.h"
 
 namespace {
@@ -16,7 +15,7 @@ namespace fs = std::filesystem;
 
 // Sets an environment variable for the scope of a test.
 class EnvVar {
-public:
+  public:
     EnvVar(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old, had_ = true;
         if (value)
@@ -31,7 +30,7 @@ public:
             ::unsetenv(name_);
     }
 
-private:
+  private:
     const char* name_;
     std::string old_;
     bool had_ = false;
@@ -62,7 +61,8 @@ TEST(DataFolderTest, MakesTheFolderOwnerOnly) {
     fs::path nested = dir.path() / "a" / "herotd";
     store::DataFolder folder(nested);
     ASSERT_TRUE(fs::is_directory(nested));
-    EXPECT_EQ(fs::status(nested).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    EXPECT_EQ(fs::status(nested).permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
 }
 
 TEST(DataFolderTest, DeviceIdIsMadeOnceAndOutlivesTheStoreWipe) {

@@ -1,6 +1,4 @@
 // Tests of the plain store: typed entries, persistence, damaged files and folders that cannot be written.
-#include "platform/store/PlainStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -10,6 +8,7 @@
 
 #include "StoreTestUtil.h"
 #include "platform/store/InstallKey.h"
+#include "platform/store/PlainStore.h"
 #include "platform/store/ScrambledStore.h"
 
 namespace {
@@ -20,7 +19,7 @@ using storetest::ScratchDir;
 namespace fs = std::filesystem;
 
 class PlainStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::log::SetEcho(false);
         engine::log::Clear();
@@ -249,7 +248,8 @@ TEST_F(PlainStoreTest, ReadOnlyFolderKeepsWritesInMemoryAndRetries) {
                 EXPECT_EQ(s.GetInt("During"), 2);
                 EXPECT_EQ(sc.GetInt("Gold"), 3);
                 EXPECT_TRUE(s.HasPendingChanges());
-                EXPECT_EQ(CountLog("error"), 1) << (engine::log::Lines().empty() ? "" : engine::log::Lines()[0]);
+                EXPECT_EQ(CountLog("error"), 1)
+                    << (engine::log::Lines().empty() ? "" : engine::log::Lines()[0]);
 
                 ASSERT_EQ(::chmod(d.c_str(), 0700), 0);
                 EXPECT_TRUE(s.Commit());

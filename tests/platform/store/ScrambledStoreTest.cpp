@@ -1,6 +1,4 @@
 // Tests of the scrambled store: its own key space, scrambling, and entries that fail their integrity tag.
-#include "platform/store/ScrambledStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -8,6 +6,7 @@
 #include <sstream>
 
 #include "StoreTestUtil.h"
+#include "platform/store/ScrambledStore.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ using storetest::ScratchDir;
 namespace fs = std::filesystem;
 
 class ScrambledStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::log::SetEcho(false);
         engine::log::Clear();
@@ -95,10 +94,12 @@ TEST_F(ScrambledStoreTest, TamperedEntriesReadAsDefaultAndAreLoggedOnce) {
     };
     const Case cases[] = {
         {"flipped byte",
-         "UPDATE kv SET v = CAST(substr(v, 1, 10) || CASE WHEN hex(substr(v, 11, 1)) = '5A' THEN 'Y' ELSE 'Z' END "
+         "UPDATE kv SET v = CAST(substr(v, 1, 10) || CASE WHEN hex(substr(v, 11, 1)) = '5A' THEN 'Y' ELSE "
+         "'Z' END "
          "|| substr(v, 12) AS BLOB) WHERE ns = 1",
          3},
-        {"value swapped between keys", "UPDATE kv SET v = (SELECT v FROM kv WHERE ns = 1 ORDER BY k LIMIT 1) WHERE ns = 1", 2},
+        {"value swapped between keys",
+         "UPDATE kv SET v = (SELECT v FROM kv WHERE ns = 1 ORDER BY k LIMIT 1) WHERE ns = 1", 2},
         {"stored as an int", "UPDATE kv SET t = 0, v = 1000 WHERE ns = 1", 3},
         {"cut short", "UPDATE kv SET v = substr(v, 1, 8) WHERE ns = 1", 3},
     };

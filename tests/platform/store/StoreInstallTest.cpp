@@ -1,9 +1,8 @@
 // Tests of the stores as engine services: commits at the end of a frame, on pause and on quit; the listing.
-#include "platform/store/StoreInstall.h"
-
 #include <gtest/gtest.h>
 
 #include "StoreTestUtil.h"
+#include "platform/store/StoreInstall.h"
 
 namespace {
 
@@ -78,8 +77,8 @@ TEST(StoreInstallTest, DumpListsBothStoresSorted) {
     s.scrambled->SetInt("Gold", 100);
     s.scrambled->SetString("SCoupon1", "CODE");
     std::vector<std::string> want = {
-        "plain Em string a b\\\\c\\nd", "plain Language int 2",  "plain OptionBgm float -0.5",
-        "plain OptionEstage int 1",     "store Gold int 100",    "store OptionEstage int 0",
+        "plain Em string a b\\\\c\\nd", "plain Language int 2", "plain OptionBgm float -0.5",
+        "plain OptionEstage int 1",     "store Gold int 100",   "store OptionEstage int 0",
         "store SCoupon1 string CODE",
     };
     EXPECT_EQ(store::DumpLines(*s.plain, *s.scrambled), want);

@@ -1,4 +1,5 @@
-// Crash safety: a writer killed at random moments leaves exactly its last committed frame, never a damaged file.
+// Crash safety: a writer killed at random moments leaves exactly its last committed frame, never a damaged
+// file.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -17,7 +18,7 @@ namespace {
 using storetest::ScratchDir;
 namespace fs = std::filesystem;
 
-constexpr int kFixedKeys = 40;    // written with every frame
+constexpr int kFixedKeys = 40;      // written with every frame
 constexpr int kRotatingKeys = 997;  // one in this many written each frame, so the file keeps growing
 
 std::string Key(char prefix, int n) {
@@ -35,7 +36,9 @@ std::string Key(char prefix, int n) {
     for (int frame = plain.GetInt("frame") + 1;; ++frame) {
         for (int i = 0; i < kFixedKeys; ++i) plain.SetInt(Key('k', i), frame);
         for (int i = 0; i < 10; ++i) scrambled.SetInt(Key('s', i), frame);
-        for (int j = 0; j < 20; ++j) plain.SetString(Key('r', (frame * 20 + j) % kRotatingKeys), std::to_string(frame).append(100, 'x'));
+        for (int j = 0; j < 20; ++j)
+            plain.SetString(Key('r', (frame * 20 + j) % kRotatingKeys),
+                            std::to_string(frame).append(100, 'x'));
         plain.SetInt("frame", frame);
         if (!plain.Commit()) ::_exit(4);
         if (::write(reportFd, &frame, sizeof frame) != sizeof frame) ::_exit(5);

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 // A fresh folder under the temp directory, removed afterwards.
 class ScratchDir {
-public:
+  public:
     ScratchDir() {
         std::string tmpl = (fs::temp_directory_path() / "herotd-store-XXXXXX").string();
         char* made = ::mkdtemp(tmpl.data());
@@ -33,15 +33,15 @@ public:
     }
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
 // Log lines since the last Clear that contain the given text.
 inline int CountLog(std::string_view text) {
     const auto& lines = engine::log::Lines();
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; }));
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return l.find(text) != l.npos; }));
 }
 
 // Files in dir whose name contains the text.
@@ -52,8 +52,8 @@ inline int CountFiles(const fs::path& dir, std::string_view text) {
     return n;
 }
 
-// Runs body in a child process and expects it to pass. With asUser, a root parent hands dir to an ordinary user
-// and the child becomes that user, so that file modes hold for it.
+// Runs body in a child process and expects it to pass. With asUser, a root parent hands dir to an ordinary
+// user and the child becomes that user, so that file modes hold for it.
 inline void RunInChild(const std::function<void()>& body, bool asUser = false, const fs::path& dir = {}) {
     fflush(nullptr);
     pid_t pid = ::fork();

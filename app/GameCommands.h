@@ -1,0 +1,11 @@
+// The driver commands that reach into the game's services, one group a file.
+#pragma once
+
+namespace app {
+
+class Driver;
+
+void RegisterStoreCommands(Driver& driver);
+void RegisterCatalogueCommand(Driver& driver);
+
+}  // namespace app
