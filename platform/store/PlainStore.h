@@ -64,9 +64,8 @@ class PlainStore {
     // Asked before each commit; returning false postpones it (the scrambled store's key is not on disk yet).
     void SetCommitGuard(std::function<bool()> guard);
 
-    struct Impl;
-
   private:
+    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 

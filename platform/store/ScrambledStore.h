@@ -34,9 +34,8 @@ class ScrambledStore {
     // Entries by their own key, sorted.
     std::vector<std::pair<std::string, Value>> Entries() const;
 
-    struct Crypto;
-
   private:
+    struct Crypto;
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }

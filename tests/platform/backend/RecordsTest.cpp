@@ -132,7 +132,11 @@ TEST_F(BackendTest, APlayerKeepsAtMostSixtyFourRecords) {
     DeviceLogin("dev");
     for (int batch = 0; batch < 4; ++batch) {
         UpdateUserDataRequest r;
-        for (int i = 0; i < 16; ++i) r.data["R" + std::to_string(batch * 16 + i)] = "1";
+        for (int i = 0; i < 16; ++i) {
+            std::string key = "R";
+            key += std::to_string(batch * 16 + i);
+            r.data[key] = "1";
+        }
         ASSERT_TRUE(Run(&Backend::UpdateUserData, r).ok());
     }
     auto over = Write("OneMore", "1");
