@@ -29,11 +29,13 @@ void Driver::Register(const std::string& name, int minArgs, const std::string& u
     commands_[name] = Entry{minArgs, usage, std::move(command), nullptr, nullptr};
 }
 
-void Driver::RegisterQuery(const std::string& name, int minArgs, const std::string& usage, Query query, Printer printer) {
+void Driver::RegisterQuery(const std::string& name, int minArgs, const std::string& usage, Query query,
+                           Printer printer) {
     commands_[name] = Entry{minArgs, usage, nullptr, std::move(query), std::move(printer)};
 }
 
-void Driver::SetExpectRule(const std::string& query, std::function<bool(const std::string&, const std::string&)> rule) {
+void Driver::SetExpectRule(const std::string& query,
+                           std::function<bool(const std::string&, const std::string&)> rule) {
     expectRules_[query] = std::move(rule);
 }
 
@@ -131,8 +133,8 @@ bool Driver::Dispatch(const std::vector<std::string>& words, int) {
                 problem_.clear();
                 return true;
             }
-            out_ << "FAIL: expect " << q << " " << (args.empty() ? "" : args[0]) << ": " << problem_ << " (expected "
-                 << expected << ")\n";
+            out_ << "FAIL: expect " << q << " " << (args.empty() ? "" : args[0]) << ": " << problem_
+                 << " (expected " << expected << ")\n";
             problem_.clear();
             failed_ = true;
             return true;
@@ -142,7 +144,8 @@ bool Driver::Dispatch(const std::vector<std::string>& words, int) {
         if (!ok) {
             std::string what;
             for (auto& a : args) what += " " + a;
-            out_ << "FAIL: expect " << q << what << ": expected \"" << expected << "\", got \"" << *value << "\"\n";
+            out_ << "FAIL: expect " << q << what << ": expected \"" << expected << "\", got \"" << *value
+                 << "\"\n";
             failed_ = true;
         }
         return true;
@@ -243,7 +246,8 @@ bool HasText(GameObject& o) {
 GameObject* TapTarget(GameObject& o) {
     std::function<GameObject*(GameObject&)> find = [&](GameObject& g) -> GameObject* {
         if (!g.activeInHierarchy()) return nullptr;
-        if (g.GetComponent<engine::Button>() || g.GetComponent<engine::Toggle>() || g.GetComponent<engine::Collider2D>())
+        if (g.GetComponent<engine::Button>() || g.GetComponent<engine::Toggle>() ||
+            g.GetComponent<engine::Collider2D>())
             return &g;
         for (auto& c : g.components())
             if (auto* b = dynamic_cast<engine::Behaviour*>(c.get()); b && b->HandlesPointer()) return &g;
@@ -381,23 +385,25 @@ void Driver::RegisterEngineCommands() {
         d.engine().random().Script(values);
         return true;
     });
-    RegisterQuery("text", 1, "text NAME", [](Driver& d, const std::vector<std::string>& a) -> std::optional<std::string> {
-        GameObject* o = d.Resolve(a[0]);
-        if (!o) {
-            d.Problem("no object named \"" + a[0] + "\"");
-            return std::nullopt;
-        }
-        if (!HasText(*o)) {
-            d.Problem("\"" + a[0] + "\" shows no text");
-            return std::nullopt;
-        }
-        return ShownText(*o);
-    });
-    RegisterQuery("active", 1, "active NAME", [](Driver& d, const std::vector<std::string>& a) -> std::optional<std::string> {
-        GameObject* o = d.Resolve(a[0]);
-        if (!o) return std::string("none");
-        return std::string(o->activeInHierarchy() ? "true" : "false");
-    });
+    RegisterQuery("text", 1, "text NAME",
+                  [](Driver& d, const std::vector<std::string>& a) -> std::optional<std::string> {
+                      GameObject* o = d.Resolve(a[0]);
+                      if (!o) {
+                          d.Problem("no object named \"" + a[0] + "\"");
+                          return std::nullopt;
+                      }
+                      if (!HasText(*o)) {
+                          d.Problem("\"" + a[0] + "\" shows no text");
+                          return std::nullopt;
+                      }
+                      return ShownText(*o);
+                  });
+    RegisterQuery("active", 1, "active NAME",
+                  [](Driver& d, const std::vector<std::string>& a) -> std::optional<std::string> {
+                      GameObject* o = d.Resolve(a[0]);
+                      if (!o) return std::string("none");
+                      return std::string(o->activeInHierarchy() ? "true" : "false");
+                  });
     SetExpectRule("active", [](const std::string& expected, const std::string& actual) {
         return expected == actual || (expected == "false" && actual == "none");
     });
@@ -445,10 +451,13 @@ void Driver::RegisterEngineCommands() {
                 return std::nullopt;
             }
             for (auto& [n, in] : sections)
-                for (auto& [f, v] : in.fields()) all += (all.empty() ? "" : "\n") + n + "." + f + " = " + Escape(v);
+                for (auto& [f, v] : in.fields())
+                    all += (all.empty() ? "" : "\n") + n + "." + f + " = " + Escape(v);
             return all;
         },
-        [](const std::vector<std::string>& a, const std::string& v) { return a.size() >= 2 ? a[1] + " = " + v : v; });
+        [](const std::vector<std::string>& a, const std::string& v) {
+            return a.size() >= 2 ? a[1] + " = " + v : v;
+        });
     Register("tree", 0, "tree [NAME]", [](Driver& d, const std::vector<std::string>& a) {
         std::vector<GameObject*> tops;
         if (!a.empty()) {
@@ -464,8 +473,8 @@ void Driver::RegisterEngineCommands() {
         std::function<void(GameObject&, int)> print = [&](GameObject& o, int depth) {
             auto p = o.transform().position();
             d.out() << std::string(static_cast<size_t>(depth) * 2, ' ') << o.name << " tag=" << o.tag
-                    << " active=" << (o.activeInHierarchy() ? "true" : "false") << " x=" << engine::format::Float(p.x)
-                    << " y=" << engine::format::Float(p.y);
+                    << " active=" << (o.activeInHierarchy() ? "true" : "false")
+                    << " x=" << engine::format::Float(p.x) << " y=" << engine::format::Float(p.y);
             if (auto* t = o.GetComponent<engine::Text>()) d.out() << " text=\"" << Escape(t->text) << "\"";
             d.out() << "\n";
             for (auto* c : o.transform().children()) print(c->gameObject(), depth + 1);

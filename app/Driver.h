@@ -15,14 +15,15 @@ class GameObject;
 namespace app {
 
 class Driver {
-public:
+  public:
     // A command gets its words after the command name; it returns false with Error() for a bad line.
     using Command = std::function<bool(Driver&, const std::vector<std::string>& args)>;
     // A query computes a value; as a command it prints it, under expect it is compared with the last word.
     // It returns nullopt with Error() for a bad line, or with Problem() when the line is sound but the game
     // state cannot answer (no such object).
     using Query = std::function<std::optional<std::string>(Driver&, const std::vector<std::string>& args)>;
-    using Printer = std::function<std::string(const std::vector<std::string>& args, const std::string& value)>;
+    using Printer =
+        std::function<std::string(const std::vector<std::string>& args, const std::string& value)>;
 
     Driver(engine::Engine& engine, std::ostream& out, std::ostream& err, int fps = 60);
 
@@ -34,7 +35,8 @@ public:
     void RegisterQuery(const std::string& name, int minArgs, const std::string& usage, Query query,
                        Printer printer = nullptr);
     // The value an expect compares against, when a query needs its own rule ("none" is false for active).
-    void SetExpectRule(const std::string& query, std::function<bool(const std::string& expected, const std::string& actual)> rule);
+    void SetExpectRule(const std::string& query,
+                       std::function<bool(const std::string& expected, const std::string& actual)> rule);
 
     // Helpers for commands.
     engine::Engine& engine() { return engine_; }
@@ -51,7 +53,7 @@ public:
     // Splits a line into words: spaces separate, "double quotes" hold spaces, \" \\ and \n inside them.
     static bool Split(const std::string& line, std::vector<std::string>& words, std::string& error);
 
-private:
+  private:
     struct Entry {
         int minArgs;
         std::string usage;

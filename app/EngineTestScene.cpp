@@ -18,7 +18,7 @@ using namespace engine;
 
 // Counts the taps on its button and the seconds since the scene started.
 class TestCounter : public Behaviour {
-public:
+  public:
     int taps = 0;
     int ticks = 0;
     Text* label = nullptr;
@@ -48,7 +48,7 @@ public:
 
 // Walks right and back along a line, and counts what it runs into.
 class TestWalker : public Behaviour {
-public:
+  public:
     float speed = 1;
     int contacts = 0;
     std::string TypeName() const override { return "TestWalker"; }

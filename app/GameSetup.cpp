@@ -7,8 +7,8 @@
 #include "app/Driver.h"
 #include "app/EngineTestScene.h"
 #include "app/GameCommands.h"
-#include "platform/store/StoreInstall.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/StoreInstall.h"
 
 namespace app {
 

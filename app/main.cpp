@@ -39,13 +39,20 @@ int main(int argc, char** argv) {
             return argv[++i];
         };
         try {
-            if (a == "--headless") headless = true;
-            else if (a == "--script") script = next("a file");
-            else if (a == "--data-dir") dataDir = next("a folder");
-            else if (a == "--seed") seed = std::stoull(next("a number"));
-            else if (a == "--fps") fps = std::stoi(next("a number"));
-            else if (a == "--screenshot") screenshot = next("a file");
-            else if (a == "--after") after = std::stod(next("seconds"));
+            if (a == "--headless")
+                headless = true;
+            else if (a == "--script")
+                script = next("a file");
+            else if (a == "--data-dir")
+                dataDir = next("a folder");
+            else if (a == "--seed")
+                seed = std::stoull(next("a number"));
+            else if (a == "--fps")
+                fps = std::stoi(next("a number"));
+            else if (a == "--screenshot")
+                screenshot = next("a file");
+            else if (a == "--after")
+                after = std::stod(next("seconds"));
             else if (a == "--help" || a == "-h") {
                 Usage();
                 return 0;

@@ -28,13 +28,13 @@ namespace {
 using namespace engine;
 
 class Spinner : public Behaviour {
-public:
+  public:
     float angle = 0;
     void Update() override { angle += Time::deltaTime(); }
 };
 
 class Waiter : public Behaviour {
-public:
+  public:
     int fired = 0;
     void Awake() override {
         Bind("Tick", [this] { ++fired; });
@@ -62,7 +62,8 @@ void RunFrames(benchmark::State& state, World& w) {
         w.eng.Step(1.0f / 60);
         ++frames;
     }
-    state.counters["allocs/frame"] = static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] =
+        static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames);
 }
 
 void BM_EmptyFrame(benchmark::State& state) {
@@ -89,7 +90,8 @@ void BM_CircleQueries(benchmark::State& state) {
     Engine eng;
     for (int i = 0; i < 200; ++i) {
         auto& o = GameObject::Create("c");
-        o.transform().localPosition = {static_cast<float>(i % 20) * 0.3f - 3, static_cast<float>(i / 20) * 0.5f - 2, 0};
+        o.transform().localPosition = {static_cast<float>(i % 20) * 0.3f - 3,
+                                       static_cast<float>(i / 20) * 0.5f - 2, 0};
         o.AddComponent<CircleCollider2D>().radius = 0.2f;
     }
     std::vector<Collider2D*> out;
@@ -97,8 +99,8 @@ void BM_CircleQueries(benchmark::State& state) {
     for (auto _ : state) {
         size_t hits = 0;
         for (int q = 0; q < 200; ++q) {
-            eng.physics().OverlapCircleInto({static_cast<float>(q % 20) * 0.3f - 3, static_cast<float>(q / 20) * 0.5f - 2},
-                                            0.6f, out);
+            eng.physics().OverlapCircleInto(
+                {static_cast<float>(q % 20) * 0.3f - 3, static_cast<float>(q / 20) * 0.5f - 2}, 0.6f, out);
             hits += out.size();
         }
         benchmark::DoNotOptimize(hits);

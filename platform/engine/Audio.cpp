@@ -53,7 +53,8 @@ AudioClip AudioLog::Find(const std::string& folder, const std::string& name) con
 
 void AudioLog::Record(const AudioSource& s) {
     if (plays_.size() > 100000) plays_.erase(plays_.begin(), plays_.begin() + 50000);
-    plays_.push_back({engine_.frameCount(), s.clip.name, s.gameObject().Path(), s.mute ? 0 : s.volume, s.loop});
+    plays_.push_back(
+        {engine_.frameCount(), s.clip.name, s.gameObject().Path(), s.mute ? 0 : s.volume, s.loop});
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ struct AudioClip {
 };
 
 class AudioSource : public Component {
-public:
+  public:
     AudioClip clip;
     bool loop = false;
     float volume = 1;
@@ -29,14 +29,14 @@ public:
     bool isPlaying() const;
     void Inspect(Inspector& in) const override;
 
-private:
+  private:
     bool playing_ = false;
     double startedAt_ = 0;
 };
 
 // The clips the game knows, by folder, and a record of every play.
 class AudioLog {
-public:
+  public:
     explicit AudioLog(Engine& e) : engine_(e) {}
     void RegisterClip(const std::string& folder, const std::string& name, float length = 1);
     std::vector<AudioClip> LoadAll(const std::string& folder) const;
@@ -52,7 +52,7 @@ public:
     const std::vector<Play>& plays() const { return plays_; }
     void ClearPlays() { plays_.clear(); }
 
-private:
+  private:
     Engine& engine_;
     std::vector<AudioClip> clips_;
     std::vector<Play> plays_;

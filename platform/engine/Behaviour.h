@@ -16,13 +16,13 @@ class Collider2D;
 
 // A pointer event as a receiver sees it.
 struct PointerEvent {
-    Vector2 screen;    // pixels of the 720 x 1280 canvas, origin bottom-left
-    Vector3 world;     // the same point in the world (z 0)
-    Vector2 canvas;    // canvas units from the canvas centre
+    Vector2 screen;  // pixels of the 720 x 1280 canvas, origin bottom-left
+    Vector3 world;   // the same point in the world (z 0)
+    Vector2 canvas;  // canvas units from the canvas centre
 };
 
 class Behaviour : public Component {
-public:
+  public:
     ~Behaviour() override;
     std::string TypeName() const override { return "Behaviour"; }
 
@@ -62,7 +62,7 @@ public:
     void StopCoroutine(CoroutineId id);
     void StopAllCoroutines();
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     friend class Scheduler;

@@ -13,7 +13,7 @@ class Component;
 void DestroyComponent(Component* c);
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
@@ -23,10 +23,10 @@ public:
     // Lists the fields a tester wants to see.
     virtual void Inspect(Inspector&) const {}
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend void DestroyComponent(Component* c);

@@ -85,10 +85,18 @@ void CoroutineRunner::Step() {
         bool ready = false;
         switch (w.kind) {
             case CoroutineWait::Kind::None:
-            case CoroutineWait::Kind::NextFrame: ready = true; break;
-            case CoroutineWait::Kind::Seconds: ready = scaledMoves && now >= w.due; break;
-            case CoroutineWait::Kind::Realtime: ready = real >= w.due; break;
-            case CoroutineWait::Kind::Until: ready = !w.until || w.until(); break;
+            case CoroutineWait::Kind::NextFrame:
+                ready = true;
+                break;
+            case CoroutineWait::Kind::Seconds:
+                ready = scaledMoves && now >= w.due;
+                break;
+            case CoroutineWait::Kind::Realtime:
+                ready = real >= w.due;
+                break;
+            case CoroutineWait::Kind::Until:
+                ready = !w.until || w.until();
+                break;
         }
         if (ready) Resume(i);
     }
@@ -96,13 +104,15 @@ void CoroutineRunner::Step() {
 }
 
 void CoroutineRunner::Compact() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead && !e.running; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead && !e.running; }),
+        entries_.end());
     dirty_ = false;
 }
 
 size_t CoroutineRunner::running() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
 }
 
 }  // namespace engine

@@ -20,10 +20,12 @@ struct CoroutineWait {
 };
 
 class Coroutine {
-public:
+  public:
     struct promise_type {
         CoroutineWait wait;
-        Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Coroutine get_return_object() {
+            return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -46,7 +48,7 @@ public:
     }
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -54,21 +56,26 @@ private:
 using CoroutineId = uint64_t;
 
 namespace detail {
-void SuspendOn(Coroutine::Handle h, CoroutineWait::Kind kind, double seconds, std::function<bool()> until = {});
+void SuspendOn(Coroutine::Handle h, CoroutineWait::Kind kind, double seconds,
+               std::function<bool()> until = {});
 }
 
 // co_await WaitForSeconds{1.5f}: scaled time.
 struct WaitForSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Coroutine::Handle h) const { detail::SuspendOn(h, CoroutineWait::Kind::Seconds, seconds); }
+    void await_suspend(Coroutine::Handle h) const {
+        detail::SuspendOn(h, CoroutineWait::Kind::Seconds, seconds);
+    }
     void await_resume() const noexcept {}
 };
 // co_await WaitForSecondsRealtime{1}: unscaled time.
 struct WaitForSecondsRealtime {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Coroutine::Handle h) const { detail::SuspendOn(h, CoroutineWait::Kind::Realtime, seconds); }
+    void await_suspend(Coroutine::Handle h) const {
+        detail::SuspendOn(h, CoroutineWait::Kind::Realtime, seconds);
+    }
     void await_resume() const noexcept {}
 };
 // co_await NextFrame{}: the next frame, whatever the time scale.
@@ -89,7 +96,7 @@ struct WaitUntil {
 
 // Runs the started coroutines of every behaviour once a frame.
 class CoroutineRunner {
-public:
+  public:
     explicit CoroutineRunner(class Engine& e) : engine_(e) {}
     ~CoroutineRunner();
     CoroutineId Start(Behaviour* owner, Coroutine c);
@@ -98,7 +105,7 @@ public:
     void Step();
     size_t running() const;
 
-private:
+  private:
     struct Entry {
         Behaviour* owner;
         Coroutine::Handle handle;

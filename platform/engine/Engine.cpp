@@ -179,9 +179,11 @@ void Engine::FlushDestroys() {
     timedDestroys_.erase(std::remove_if(timedDestroys_.begin(), timedDestroys_.end(),
                                         [](const TimedDestroy& t) { return t.obj == nullptr; }),
                          timedDestroys_.end());
-    objectOrder_.erase(std::remove_if(objectOrder_.begin(), objectOrder_.end(), [](GameObject* o) { return o->destroyed_; }),
-                       objectOrder_.end());
-    owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](auto& p) { return p->destroyed_; }), owned_.end());
+    objectOrder_.erase(
+        std::remove_if(objectOrder_.begin(), objectOrder_.end(), [](GameObject* o) { return o->destroyed_; }),
+        objectOrder_.end());
+    owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](auto& p) { return p->destroyed_; }),
+                 owned_.end());
     if (deadBehaviours_ > 64 && deadBehaviours_ * 4 > behaviours_.size()) {
         behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
         for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = static_cast<int>(i);
@@ -255,7 +257,8 @@ void Engine::RunUpdates(bool late) {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b || !b->started_ || !b->enabled_ || !b->gameObject().activeInHierarchy_ || b->gameObject().destroyed_)
+        if (!b || !b->started_ || !b->enabled_ || !b->gameObject().activeInHierarchy_ ||
+            b->gameObject().destroyed_)
             continue;
         if (late)
             b->LateUpdate();
@@ -295,7 +298,8 @@ void Engine::SetApplicationPause(bool paused) {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->awoken_ && b->gameObject().activeInHierarchy() && !b->gameObject().destroyed()) b->OnApplicationPause(paused);
+        if (b && b->awoken_ && b->gameObject().activeInHierarchy() && !b->gameObject().destroyed())
+            b->OnApplicationPause(paused);
     }
     RunHooks(paused ? Hook::Pause : Hook::Resume);
 }

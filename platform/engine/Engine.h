@@ -33,7 +33,7 @@ enum class Hook {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(uint64_t seed = 1);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -112,7 +112,7 @@ public:
     // Objects created or destroyed count: tests assert steady state with it.
     int64_t liveObjects() const { return static_cast<int64_t>(objectOrder_.size()); }
 
-private:
+  private:
     void RunHooks(Hook hook);
     void RunStarts();
     void RunUpdates(bool late);

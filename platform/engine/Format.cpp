@@ -65,7 +65,8 @@ void RoundTo(Decimal& d, int decimals) {
 std::string IntegerPart(const Decimal& d) {
     if (d.digits.empty() || d.exp <= 0) return "";
     std::string s;
-    for (int i = 0; i < d.exp; ++i) s += i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0';
+    for (int i = 0; i < d.exp; ++i)
+        s += i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0';
     return s;
 }
 
@@ -190,7 +191,8 @@ std::string Standard(double v, char kind, int precision, bool integer, int signi
             if (kind == 'P') s += " %";
             return (d.digits.empty() ? "" : std::string(d.negative ? "-" : "")) + s;
         }
-        default: return "";
+        default:
+            return "";
     }
 }
 
@@ -225,7 +227,8 @@ std::string General(double v, int significant) {
     std::string ip = IntegerPart(d);
     if (ip.empty()) ip = "0";
     std::string fp;
-    for (int i = std::max(d.exp, 0); i < static_cast<int>(d.digits.size()); ++i) fp += d.digits[static_cast<size_t>(i)];
+    for (int i = std::max(d.exp, 0); i < static_cast<int>(d.digits.size()); ++i)
+        fp += d.digits[static_cast<size_t>(i)];
     if (d.exp < 0) fp = std::string(static_cast<size_t>(-d.exp), '0') + fp;
     return sign + ip + (fp.empty() ? "" : "." + fp);
 }
@@ -243,7 +246,8 @@ std::string Number(double value, std::string_view format) {
 std::string Number(int64_t value, std::string_view format) {
     char kind;
     int precision;
-    if (IsStandard(format, kind, precision)) return Standard(static_cast<double>(value), kind, precision, true, 19);
+    if (IsStandard(format, kind, precision))
+        return Standard(static_cast<double>(value), kind, precision, true, 19);
     if (format.empty() || format == "G") return std::to_string(value);
     return Custom(static_cast<double>(value), format, 19);
 }

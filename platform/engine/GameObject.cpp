@@ -55,7 +55,9 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -156,7 +158,8 @@ void GameObject::RemoveComponent(Component* c) { DestroyComponent(c); }
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    UpdateActiveInHierarchy(transform_.parent() ? transform_.parent()->gameObject().activeInHierarchy() : true);
+    UpdateActiveInHierarchy(transform_.parent() ? transform_.parent()->gameObject().activeInHierarchy()
+                                                : true);
 }
 
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
@@ -198,7 +201,8 @@ static GameObject* FindFrom(const std::vector<GameObject*>& roots, std::string_v
     std::string_view first = path.substr(0, slash);
     for (auto* r : roots) {
         if (r->name != first) continue;
-        Transform* t = slash == std::string_view::npos ? &r->transform() : r->transform().Find(path.substr(slash + 1));
+        Transform* t =
+            slash == std::string_view::npos ? &r->transform() : r->transform().Find(path.substr(slash + 1));
         if (t && t->gameObject().activeInHierarchy()) return &t->gameObject();
     }
     return nullptr;

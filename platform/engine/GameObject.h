@@ -17,7 +17,7 @@ class Behaviour;
 
 // Position, rotation and scale relative to the parent, with ordered children.
 class Transform {
-public:
+  public:
     Vector3 localPosition;
     Vector3 localEulerAngles;  // degrees
     Vector3 localScale{1, 1, 1};
@@ -46,7 +46,7 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     GameObject* owner_ = nullptr;
@@ -55,7 +55,7 @@ private:
 };
 
 class GameObject {
-public:
+  public:
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
@@ -118,7 +118,8 @@ public:
     }
     template <class T>
     T* GetComponentInParent() const {
-        for (const GameObject* o = this; o; o = o->transform_.parent() ? &o->transform_.parent()->gameObject() : nullptr)
+        for (const GameObject* o = this; o;
+             o = o->transform_.parent() ? &o->transform_.parent()->gameObject() : nullptr)
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
@@ -131,7 +132,7 @@ public:
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     explicit GameObject(Engine& engine, std::string n, int64_t creation);

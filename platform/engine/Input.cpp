@@ -46,13 +46,16 @@ bool IsReceiver(const GameObject& o) {
     return false;
 }
 GameObject* Bubble(GameObject* hit) {
-    for (GameObject* o = hit; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+    for (GameObject* o = hit; o;
+         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
         if (IsReceiver(*o)) return o;
     return hit;
 }
 bool BlockedByGroup(const GameObject& o) {
     for (const Transform* t = &o.transform(); t; t = t->parent())
-        if (auto* g = t->gameObject().GetComponent<CanvasGroup>(); g && (!g->blocksRaycasts || !g->interactable)) return true;
+        if (auto* g = t->gameObject().GetComponent<CanvasGroup>();
+            g && (!g->blocksRaycasts || !g->interactable))
+            return true;
     return false;
 }
 }  // namespace
@@ -106,7 +109,8 @@ void InputSystem::Dispatch(const Event& e) {
     auto eventAt = [&](Vector2 s) {
         return PointerEvent{s, camera_.ScreenToWorldPoint(s), ScreenToCanvas(s)};
     };
-    auto deliver = [&](GameObject* target, const PointerEvent& pe, void (Behaviour::*hook)(const PointerEvent&)) {
+    auto deliver = [&](GameObject* target, const PointerEvent& pe,
+                       void (Behaviour::*hook)(const PointerEvent&)) {
         if (!target || target->destroyed()) return;
         std::vector<Behaviour*> bs;
         for (auto& c : target->components())
@@ -115,7 +119,9 @@ void InputSystem::Dispatch(const Event& e) {
             if (b->isActiveAndEnabled()) (b->*hook)(pe);
     };
     switch (e.kind) {
-        case Event::Kind::Back: backThisFrame_ = true; break;
+        case Event::Kind::Back:
+            backThisFrame_ = true;
+            break;
         case Event::Kind::Down:
         case Event::Kind::DownOn: {
             mouse_ = e.screen;
@@ -140,9 +146,9 @@ void InputSystem::Dispatch(const Event& e) {
             PointerEvent pe = eventAt(e.screen);
             deliver(r, pe, &Behaviour::OnPointerUp);
             bool click = r && (direct_ ? true : [&] {
-                GameObject* hit = HitTest(e.screen);
-                return hit && Bubble(hit) == r;
-            }());
+                             GameObject* hit = HitTest(e.screen);
+                             return hit && Bubble(hit) == r;
+                         }());
             if (click && r && !r->destroyed() && r->activeInHierarchy()) {
                 deliver(r, pe, &Behaviour::OnPointerClick);
                 if (auto* b = r->GetComponent<Button>()) b->Press();

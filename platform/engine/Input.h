@@ -20,7 +20,7 @@ struct Camera {
 };
 
 class InputSystem {
-public:
+  public:
     explicit InputSystem(Engine& e) : engine_(e) {}
     // Queued by the window or the driver; processed at the start of the next frame.
     void PointerDown(Vector2 screen);
@@ -44,12 +44,16 @@ public:
     // (the lowest z in front, then the one made last).
     GameObject* HitTest(Vector2 screen) const;
     GameObject* pressedReceiver() const { return receiver_.get(); }
-    static Vector2 ScreenToCanvas(Vector2 screen) { return {screen.x - Camera::kWidth / 2, screen.y - Camera::kHeight / 2}; }
-    static Vector2 CanvasToScreen(Vector2 canvas) { return {canvas.x + Camera::kWidth / 2, canvas.y + Camera::kHeight / 2}; }
+    static Vector2 ScreenToCanvas(Vector2 screen) {
+        return {screen.x - Camera::kWidth / 2, screen.y - Camera::kHeight / 2};
+    }
+    static Vector2 CanvasToScreen(Vector2 canvas) {
+        return {canvas.x + Camera::kWidth / 2, canvas.y + Camera::kHeight / 2};
+    }
     // Where an object is on the screen (UI by its rectangle, world objects by their position).
     Vector2 ScreenPointOf(const GameObject& obj) const;
 
-private:
+  private:
     struct Event {
         enum class Kind { Down, Move, Up, Back, DownOn } kind;
         Vector2 screen;
@@ -67,7 +71,7 @@ private:
 
 // The current engine's input in the engine's usual call form.
 struct Input {
-    static bool GetMouseButtonDown(int) ;
+    static bool GetMouseButtonDown(int);
     static bool GetMouseButton(int);
     static bool GetMouseButtonUp(int);
     static bool GetBackKeyDown();

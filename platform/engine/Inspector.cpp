@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void Inspector::Put(std::string_view name, std::string value) { fields_.emplace_back(std::string(name), std::move(value)); }
+void Inspector::Put(std::string_view name, std::string value) {
+    fields_.emplace_back(std::string(name), std::move(value));
+}
 void Inspector::Field(std::string_view name, int v) { Put(name, std::to_string(v)); }
 void Inspector::Field(std::string_view name, long long v) { Put(name, std::to_string(v)); }
 void Inspector::Field(std::string_view name, float v) { Put(name, format::Float(v)); }

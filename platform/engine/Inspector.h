@@ -9,7 +9,7 @@ namespace engine {
 
 // Collects "field = value" pairs; values are formatted as the game shows numbers (floats as C# does).
 class Inspector {
-public:
+  public:
     void Field(std::string_view name, int v);
     void Field(std::string_view name, long long v);
     void Field(std::string_view name, float v);
@@ -33,7 +33,7 @@ public:
     // The value of a field, or nullptr.
     const std::string* Find(std::string_view name) const;
 
-private:
+  private:
     std::vector<std::pair<std::string, std::string>> fields_;
 };
 

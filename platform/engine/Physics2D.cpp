@@ -20,10 +20,13 @@ Vector2 Collider2D::worldCentre() const {
     return {p.x + offset.x * s.x, p.y + offset.y * s.y};
 }
 
-bool Collider2D::live() const { return enabled && gameObject().activeInHierarchy() && !gameObject().destroyed(); }
+bool Collider2D::live() const {
+    return enabled && gameObject().activeInHierarchy() && !gameObject().destroyed();
+}
 
 bool Collider2D::Overlaps(const Collider2D& other) const {
-    if (auto* c = dynamic_cast<const CircleCollider2D*>(&other)) return OverlapsCircle(c->worldCentre(), c->worldRadius());
+    if (auto* c = dynamic_cast<const CircleCollider2D*>(&other))
+        return OverlapsCircle(c->worldCentre(), c->worldRadius());
     auto* b = static_cast<const BoxCollider2D*>(&other);
     return OverlapsBox(b->worldCentre(), b->worldSize());
 }
@@ -46,7 +49,9 @@ bool CircleCollider2D::OverlapsCircle(Vector2 c, float r) const {
     Vector2 d = worldCentre() - c;
     return d.x * d.x + d.y * d.y <= rr * rr;
 }
-bool CircleCollider2D::OverlapsBox(Vector2 c, Vector2 size) const { return BoxCircle(c, size, worldCentre(), worldRadius()); }
+bool CircleCollider2D::OverlapsBox(Vector2 c, Vector2 size) const {
+    return BoxCircle(c, size, worldCentre(), worldRadius());
+}
 bool CircleCollider2D::ContainsPoint(Vector2 p) const { return OverlapsCircle(p, 0); }
 void CircleCollider2D::Bounds(Vector2& min, Vector2& max) const {
     Vector2 c = worldCentre();
@@ -59,8 +64,12 @@ Vector2 BoxCollider2D::worldSize() const {
     Vector3 s = transform().lossyScale();
     return {size.x * std::fabs(s.x), size.y * std::fabs(s.y)};
 }
-bool BoxCollider2D::OverlapsCircle(Vector2 c, float r) const { return BoxCircle(worldCentre(), worldSize(), c, r); }
-bool BoxCollider2D::OverlapsBox(Vector2 c, Vector2 s) const { return BoxBox(worldCentre(), worldSize(), c, s); }
+bool BoxCollider2D::OverlapsCircle(Vector2 c, float r) const {
+    return BoxCircle(worldCentre(), worldSize(), c, r);
+}
+bool BoxCollider2D::OverlapsBox(Vector2 c, Vector2 s) const {
+    return BoxBox(worldCentre(), worldSize(), c, s);
+}
 bool BoxCollider2D::ContainsPoint(Vector2 p) const { return BoxBox(worldCentre(), worldSize(), p, {0, 0}); }
 void BoxCollider2D::Bounds(Vector2& min, Vector2& max) const {
     Vector2 c = worldCentre(), s = worldSize();
@@ -78,10 +87,13 @@ void Physics2DWorld::Remove(Collider2D* c) {
 }
 
 namespace {
-bool InMask(const Collider2D* c, int mask) { return mask == -1 || (mask & (1 << c->gameObject().layer)) != 0; }
+bool InMask(const Collider2D* c, int mask) {
+    return mask == -1 || (mask & (1 << c->gameObject().layer)) != 0;
+}
 }  // namespace
 
-void Physics2DWorld::OverlapCircleInto(Vector2 centre, float radius, std::vector<Collider2D*>& out, int mask) const {
+void Physics2DWorld::OverlapCircleInto(Vector2 centre, float radius, std::vector<Collider2D*>& out,
+                                       int mask) const {
     out.clear();
     for (auto* c : colliders_)
         if (c->live() && InMask(c, mask) && c->OverlapsCircle(centre, radius)) out.push_back(c);
@@ -164,6 +176,8 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 c, float r, int m) 
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 c, Vector2 s, int m) {
     return Engine::Current().physics().OverlapBoxAll(c, s, m);
 }
-std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 p, int m) { return Engine::Current().physics().OverlapPointAll(p, m); }
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 p, int m) {
+    return Engine::Current().physics().OverlapPointAll(p, m);
+}
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 class Engine;
 
 class Collider2D : public Component {
-public:
+  public:
     Vector2 offset;
     bool isTrigger = false;
     bool enabled = true;
@@ -27,16 +27,16 @@ public:
     uint32_t id() const { return id_; }
     bool live() const;  // enabled, on an active object
 
-protected:
+  protected:
     Collider2D();
 
-private:
+  private:
     friend class Physics2DWorld;
     uint32_t id_ = 0;
 };
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius = 0.5f;
     std::string TypeName() const override { return "CircleCollider2D"; }
     float worldRadius() const;
@@ -47,7 +47,7 @@ public:
 };
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vector2 size{1, 1};
     std::string TypeName() const override { return "BoxCollider2D"; }
     Vector2 worldSize() const;
@@ -59,12 +59,12 @@ public:
 
 // Marks an object whose colliders move and take part in trigger contacts.
 class Rigidbody2D : public Component {
-public:
+  public:
     std::string TypeName() const override { return "Rigidbody2D"; }
 };
 
 class Physics2DWorld {
-public:
+  public:
     explicit Physics2DWorld(Engine& e) : engine_(e) {}
     void Add(Collider2D* c);
     void Remove(Collider2D* c);
@@ -72,13 +72,14 @@ public:
     std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius, int layerMask = -1) const;
     std::vector<Collider2D*> OverlapBoxAll(Vector2 centre, Vector2 size, int layerMask = -1) const;
     std::vector<Collider2D*> OverlapPointAll(Vector2 p, int layerMask = -1) const;
-    void OverlapCircleInto(Vector2 centre, float radius, std::vector<Collider2D*>& out, int layerMask = -1) const;
+    void OverlapCircleInto(Vector2 centre, float radius, std::vector<Collider2D*>& out,
+                           int layerMask = -1) const;
     // Finds new contacts between a moving collider and a trigger (or a moving trigger and any collider) and
     // calls OnTriggerEnter2D on the behaviours of both objects, once per contact.
     void StepContacts();
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
 
-private:
+  private:
     Engine& engine_;
     std::vector<Collider2D*> colliders_;  // creation order
     uint32_t nextId_ = 1;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class RandomSource {
-public:
+  public:
     explicit RandomSource(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
     // An integer in [min, maxExclusive); min when the range is empty.
@@ -23,7 +23,7 @@ public:
     size_t ScriptedLeft() const { return scripted_.size(); }
     void ClearScript() { scripted_.clear(); }
 
-private:
+  private:
     uint32_t Next();
     uint64_t state_ = 0;
     uint64_t inc_ = 0;

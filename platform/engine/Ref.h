@@ -6,7 +6,7 @@ namespace engine {
 
 // Every object and component carries a life token; a Ref holds it weakly.
 class Lifetime {
-public:
+  public:
     Lifetime() : token_(std::make_shared<char>(0)) {}
     Lifetime(const Lifetime&) : token_(std::make_shared<char>(0)) {}
     Lifetime& operator=(const Lifetime&) { return *this; }
@@ -14,19 +14,20 @@ public:
     void End() { token_.reset(); }
     bool alive() const { return token_ != nullptr; }
 
-private:
+  private:
     std::shared_ptr<char> token_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : ptr_(p), life_(p ? p->lifeToken() : std::weak_ptr<const void>{}) {}
     Ref(T& p) : Ref(&p) {}
     template <class U>
-    Ref(const Ref<U>& o) : ptr_(o.get()), life_(o.get() ? o.get()->lifeToken() : std::weak_ptr<const void>{}) {}
+    Ref(const Ref<U>& o)
+        : ptr_(o.get()), life_(o.get() ? o.get()->lifeToken() : std::weak_ptr<const void>{}) {}
 
     T* get() const { return ptr_ && !life_.expired() ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
@@ -39,7 +40,7 @@ public:
         life_.reset();
     }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<const void> life_;
 };

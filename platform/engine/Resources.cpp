@@ -12,7 +12,9 @@ std::string ResourceName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void Resources::Register(const std::string& path, TemplateBuilder builder) { templates_[path] = std::move(builder); }
+void Resources::Register(const std::string& path, TemplateBuilder builder) {
+    templates_[path] = std::move(builder);
+}
 
 GameObject& Resources::Instantiate(const std::string& path, Transform* parent) {
     engine_.BeginBuild();
@@ -36,7 +38,9 @@ GameObject& Resources::Instantiate(const std::string& path, Vector3 position, Tr
     return o;
 }
 
-GameObject& Instantiate(const Template& t, Transform* parent) { return Engine::Current().resources().Instantiate(t.path, parent); }
+GameObject& Instantiate(const Template& t, Transform* parent) {
+    return Engine::Current().resources().Instantiate(t.path, parent);
+}
 GameObject& Instantiate(const Template& t, Vector3 p, Transform* parent) {
     return Engine::Current().resources().Instantiate(t.path, p, parent);
 }

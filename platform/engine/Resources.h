@@ -22,7 +22,7 @@ struct Template {
 };
 
 class Resources {
-public:
+  public:
     explicit Resources(Engine& e) : engine_(e) {}
     void Register(const std::string& path, TemplateBuilder builder);
     bool Has(const std::string& path) const { return templates_.count(path) > 0; }
@@ -31,7 +31,7 @@ public:
     GameObject& Instantiate(const std::string& path, Transform* parent = nullptr);
     GameObject& Instantiate(const std::string& path, Vector3 position, Transform* parent = nullptr);
 
-private:
+  private:
     Engine& engine_;
     std::unordered_map<std::string, TemplateBuilder> templates_;
 };

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void SceneManager::Register(const std::string& name, std::function<void()> builder) { builders_[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, std::function<void()> builder) {
+    builders_[name] = std::move(builder);
+}
 
 void SceneManager::LoadScene(const std::string& name) { pending_ = name; }
 

@@ -11,12 +11,12 @@ class Engine;
 
 // The progress of an asynchronous load; it holds at 0.9 until activation is allowed.
 class AsyncOperation {
-public:
+  public:
     bool allowSceneActivation = true;
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
 
-private:
+  private:
     friend class SceneManager;
     float progress_ = 0;
     bool done_ = false;
@@ -24,7 +24,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     explicit SceneManager(Engine& e) : engine_(e) {}
     void Register(const std::string& name, std::function<void()> builder);
     bool Has(const std::string& name) const { return builders_.count(name) > 0; }
@@ -37,7 +37,7 @@ public:
     void EndOfFrame();
     bool loadPending() const { return !pending_.empty() || async_ != nullptr; }
 
-private:
+  private:
     void LoadNow(const std::string& name);
     Engine& engine_;
     std::map<std::string, std::function<void()>> builders_;

@@ -41,7 +41,8 @@ void Scheduler::Schedule(Behaviour* owner, int name, float delay, float period, 
     if (delay < 0) delay = 0;
     // A repeating call with no period fires once and stops.
     if (repeating && period <= 0) repeating = false;
-    entries_.push_back(Entry{owner, name, period, repeating, false, engine_.time() + delay, engine_.frameCount(), seq_++});
+    entries_.push_back(
+        Entry{owner, name, period, repeating, false, engine_.time() + delay, engine_.frameCount(), seq_++});
     ++owner->pendingCalls_;
     ++live_;
 }
@@ -75,7 +76,8 @@ void Scheduler::Step() {
     }
     if (due_.empty()) return;
     // Entries are appended in scheduling order but repeating ones keep their first sequence number.
-    std::sort(due_.begin(), due_.end(), [&](uint32_t a, uint32_t b) { return entries_[a].seq < entries_[b].seq; });
+    std::sort(due_.begin(), due_.end(),
+              [&](uint32_t a, uint32_t b) { return entries_[a].seq < entries_[b].seq; });
     stepping_ = true;
     for (uint32_t i : due_) {
         Entry& e = entries_[i];

@@ -15,15 +15,18 @@ int InternCallName(std::string_view name);
 const std::string& CallName(int id);
 
 class Scheduler {
-public:
-    explicit Scheduler(Engine& e) : engine_(e) { entries_.reserve(256); due_.reserve(256); }
+  public:
+    explicit Scheduler(Engine& e) : engine_(e) {
+        entries_.reserve(256);
+        due_.reserve(256);
+    }
     void Schedule(Behaviour* owner, int name, float delay, float period, bool repeating);
     void Cancel(Behaviour* owner, int name);  // name < 0: every call of the owner
     bool IsPending(const Behaviour* owner, int name) const;
     void Step();  // runs what is due this frame
     size_t pending() const { return live_; }
 
-private:
+  private:
     struct Entry {
         Behaviour* owner;
         int name;

@@ -14,7 +14,9 @@ std::unordered_map<std::string, float>& Lengths() {
 }
 }  // namespace
 
-void SkeletonAnimation::SetAnimationLength(const std::string& name, float seconds) { Lengths()[name] = seconds; }
+void SkeletonAnimation::SetAnimationLength(const std::string& name, float seconds) {
+    Lengths()[name] = seconds;
+}
 
 float SkeletonAnimation::AnimationLength(const std::string& name) {
     auto it = Lengths().find(name);
@@ -63,7 +65,8 @@ void SkeletonAnimation::Update() {
 
 void SkeletonAnimation::Inspect(Inspector& in) const {
     in.Field("skeleton", skeleton);
-    for (auto& [i, tr] : tracks_) in.Put("track" + std::to_string(i), tr.animation + (tr.loop ? " loop" : ""));
+    for (auto& [i, tr] : tracks_)
+        in.Put("track" + std::to_string(i), tr.animation + (tr.loop ? " loop" : ""));
     in.Field("timeScale", timeScale);
     in.Put("color", color.ToHex());
 }

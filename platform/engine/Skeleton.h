@@ -10,7 +10,7 @@
 namespace engine {
 
 class SkeletonAnimation : public Behaviour {
-public:
+  public:
     std::string skeleton;  // resource path of the model
     float timeScale = 1;
     Color color;
@@ -35,7 +35,7 @@ public:
     void Update() override;
     void Inspect(Inspector& in) const override;
 
-private:
+  private:
     std::map<int, Track> tracks_;
 };
 

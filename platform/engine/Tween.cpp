@@ -32,32 +32,52 @@ float EaseValue(Ease ease, float t) {
     const float c1 = 1.70158f, c2 = c1 * 1.525f, c3 = c1 + 1;
     const float pi = Mathf::PI;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1 - std::cos(t * pi / 2);
-        case Ease::OutSine: return std::sin(t * pi / 2);
-        case Ease::InOutSine: return -(std::cos(pi * t) - 1) / 2;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);
-        case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
-        case Ease::InQuart: return t * t * t * t;
-        case Ease::OutQuart: return 1 - std::pow(1 - t, 4.0f);
-        case Ease::InOutQuart: return t < 0.5f ? 8 * t * t * t * t : 1 - std::pow(-2 * t + 2, 4.0f) / 2;
-        case Ease::InExpo: return t == 0 ? 0 : std::pow(2.0f, 10 * t - 10);
-        case Ease::OutExpo: return t == 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1 - std::cos(t * pi / 2);
+        case Ease::OutSine:
+            return std::sin(t * pi / 2);
+        case Ease::InOutSine:
+            return -(std::cos(pi * t) - 1) / 2;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1 - std::pow(1 - t, 3.0f);
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
+        case Ease::InQuart:
+            return t * t * t * t;
+        case Ease::OutQuart:
+            return 1 - std::pow(1 - t, 4.0f);
+        case Ease::InOutQuart:
+            return t < 0.5f ? 8 * t * t * t * t : 1 - std::pow(-2 * t + 2, 4.0f) / 2;
+        case Ease::InExpo:
+            return t == 0 ? 0 : std::pow(2.0f, 10 * t - 10);
+        case Ease::OutExpo:
+            return t == 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
         case Ease::InOutExpo:
             if (t == 0 || t == 1) return t;
             return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
-        case Ease::InBack: return c3 * t * t * t - c1 * t * t;
-        case Ease::OutBack: return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
+        case Ease::InBack:
+            return c3 * t * t * t - c1 * t * t;
+        case Ease::OutBack:
+            return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
         case Ease::InOutBack:
             return t < 0.5f ? (std::pow(2 * t, 2.0f) * ((c2 + 1) * 2 * t - c2)) / 2
                             : (std::pow(2 * t - 2, 2.0f) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
-        case Ease::InBounce: return 1 - BounceOut(1 - t);
-        case Ease::OutBounce: return BounceOut(t);
-        case Ease::InOutBounce: return t < 0.5f ? (1 - BounceOut(1 - 2 * t)) / 2 : (1 + BounceOut(2 * t - 1)) / 2;
+        case Ease::InBounce:
+            return 1 - BounceOut(1 - t);
+        case Ease::OutBounce:
+            return BounceOut(t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? (1 - BounceOut(1 - 2 * t)) / 2 : (1 + BounceOut(2 * t - 1)) / 2;
     }
     return t;
 }
@@ -235,7 +255,8 @@ void TweenManager::Step() {
         if (t->finished_ && t->autoKill_) t->dead_ = true;
     }
     stepping_ = false;
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](auto& p) { return !p || p->dead_; }), tweens_.end());
+    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](auto& p) { return !p || p->dead_; }),
+                  tweens_.end());
 }
 
 int TweenManager::Kill(const std::string& id, bool complete) {
@@ -277,15 +298,18 @@ bool TweenManager::IsTweening(const std::string& id) const {
 }
 
 size_t TweenManager::running() const {
-    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& p) { return p && !p->dead_; }));
+    return static_cast<size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](auto& p) { return p && !p->dead_; }));
 }
 
 // ---- Shortcuts
 
 namespace {
 template <class T>
-ValueTween<T>& Make(std::function<T()> get, std::function<void(const T&)> set, T to, float d, GameObject* target) {
-    auto& t = Engine::Current().tweens().Add(std::make_unique<ValueTween<T>>(std::move(get), std::move(set), to, d));
+ValueTween<T>& Make(std::function<T()> get, std::function<void(const T&)> set, T to, float d,
+                    GameObject* target) {
+    auto& t = Engine::Current().tweens().Add(
+        std::make_unique<ValueTween<T>>(std::move(get), std::move(set), to, d));
     if (target) t.SetTarget(target);
     return t;
 }
@@ -300,49 +324,67 @@ Tween& To(std::function<Vector3()> get, std::function<void(const Vector3&)> set,
 }
 Sequence& NewSequence() { return Engine::Current().tweens().Add(std::make_unique<Sequence>()); }
 int Kill(const std::string& id, bool complete) { return Engine::Current().tweens().Kill(id, complete); }
-int Kill(const GameObject& target, bool complete) { return Engine::Current().tweens().KillTarget(&target, complete); }
+int Kill(const GameObject& target, bool complete) {
+    return Engine::Current().tweens().KillTarget(&target, complete);
+}
 int KillAll(bool complete) { return Engine::Current().tweens().KillAll(complete); }
 }  // namespace DOTween
 
 Tween& DOMove(Transform& t, Vector3 to, float d) {
-    return Make<Vector3>([&t] { return t.position(); }, [&t](const Vector3& v) { t.SetPosition(v); }, to, d, &t.gameObject());
+    return Make<Vector3>([&t] { return t.position(); }, [&t](const Vector3& v) { t.SetPosition(v); }, to, d,
+                         &t.gameObject());
 }
 Tween& DOMoveX(Transform& t, float to, float d) {
     return Make<float>([&t] { return t.position().x; },
-                       [&t](const float& v) { auto p = t.position(); p.x = v; t.SetPosition(p); }, to, d, &t.gameObject());
+                       [&t](const float& v) {
+                           auto p = t.position();
+                           p.x = v;
+                           t.SetPosition(p);
+                       },
+                       to, d, &t.gameObject());
 }
 Tween& DOMoveY(Transform& t, float to, float d) {
     return Make<float>([&t] { return t.position().y; },
-                       [&t](const float& v) { auto p = t.position(); p.y = v; t.SetPosition(p); }, to, d, &t.gameObject());
+                       [&t](const float& v) {
+                           auto p = t.position();
+                           p.y = v;
+                           t.SetPosition(p);
+                       },
+                       to, d, &t.gameObject());
 }
 Tween& DOLocalMove(Transform& t, Vector3 to, float d) {
-    return Make<Vector3>([&t] { return t.localPosition; }, [&t](const Vector3& v) { t.localPosition = v; }, to, d, &t.gameObject());
+    return Make<Vector3>([&t] { return t.localPosition; }, [&t](const Vector3& v) { t.localPosition = v; },
+                         to, d, &t.gameObject());
 }
 Tween& DOLocalMoveX(Transform& t, float to, float d) {
-    return Make<float>([&t] { return t.localPosition.x; }, [&t](const float& v) { t.localPosition.x = v; }, to, d, &t.gameObject());
+    return Make<float>([&t] { return t.localPosition.x; }, [&t](const float& v) { t.localPosition.x = v; },
+                       to, d, &t.gameObject());
 }
 Tween& DOLocalMoveY(Transform& t, float to, float d) {
-    return Make<float>([&t] { return t.localPosition.y; }, [&t](const float& v) { t.localPosition.y = v; }, to, d, &t.gameObject());
+    return Make<float>([&t] { return t.localPosition.y; }, [&t](const float& v) { t.localPosition.y = v; },
+                       to, d, &t.gameObject());
 }
 Tween& DOScale(Transform& t, Vector3 to, float d) {
-    return Make<Vector3>([&t] { return t.localScale; }, [&t](const Vector3& v) { t.localScale = v; }, to, d, &t.gameObject());
+    return Make<Vector3>([&t] { return t.localScale; }, [&t](const Vector3& v) { t.localScale = v; }, to, d,
+                         &t.gameObject());
 }
 Tween& DOScale(Transform& t, float to, float d) { return DOScale(t, Vector3{to, to, to}, d); }
 Tween& DORotate(Transform& t, Vector3 to, float d) {
     // Rotation in place: the local angles (the game's rotated objects sit under unrotated parents).
-    return Make<Vector3>([&t] { return t.localEulerAngles; }, [&t](const Vector3& v) { t.localEulerAngles = v; }, to, d, &t.gameObject());
+    return Make<Vector3>([&t] { return t.localEulerAngles; },
+                         [&t](const Vector3& v) { t.localEulerAngles = v; }, to, d, &t.gameObject());
 }
 Tween& DOLocalRotate(Transform& t, Vector3 to, float d) { return DORotate(t, to, d); }
 
 namespace {
 class JumpTween : public Tween {
-public:
+  public:
     JumpTween(Transform& t, Vector3 to, float power, int jumps, float d, bool local)
         : Tween(d), t_(t), to_(to), power_(power), jumps_(std::max(1, jumps)), local_(local) {
         ease_ = Ease::Linear;
     }
 
-protected:
+  protected:
     void Startup() override { from_ = local_ ? t_.localPosition : t_.position(); }
     void Apply(float e, int) override {
         Vector3 p = Vector3::LerpUnclamped(from_, to_, e);
@@ -356,7 +398,7 @@ protected:
             t_.SetPosition(p);
     }
 
-private:
+  private:
     Transform& t_;
     Vector3 to_, from_;
     float power_;
@@ -365,10 +407,10 @@ private:
 };
 
 class PathTween : public Tween {
-public:
+  public:
     PathTween(Transform& t, std::vector<Vector3> pts, float d) : Tween(d), t_(t), points_(std::move(pts)) {}
 
-protected:
+  protected:
     void Startup() override {
         points_.insert(points_.begin(), t_.position());
         lengths_.assign(points_.size(), 0);
@@ -385,26 +427,26 @@ protected:
         t_.SetPosition(Vector3::LerpUnclamped(points_[i - 1], points_[i], std::clamp(f, 0.0f, 1.0f)));
     }
 
-private:
+  private:
     Transform& t_;
     std::vector<Vector3> points_;
     std::vector<float> lengths_;
 };
 
 class TextTween : public Tween {
-public:
+  public:
     TextTween(Text& t, std::string to, float d) : Tween(d), t_(t), to_(std::move(to)) {
         ease_ = Ease::Linear;
         total_ = RichTextVisibleLength(to_);
     }
 
-protected:
+  protected:
     void Apply(float e, int) override {
         int n = static_cast<int>(std::lround(e * static_cast<float>(total_)));
         t_.text = RichTextPrefix(to_, n);
     }
 
-private:
+  private:
     Text& t_;
     std::string to_;
     int total_ = 0;
@@ -415,7 +457,14 @@ Tween& FadeOf(Color& c, float to, float d, GameObject* target) {
 }
 Tween& ColorOf(Color& c, Color to, float d, GameObject* target) {
     auto& t = Engine::Current().tweens().Add(std::make_unique<ValueTween<Vector3>>(
-        [&c] { return Vector3{c.r, c.g, c.b}; }, [&c](const Vector3& v) { c.r = v.x; c.g = v.y; c.b = v.z; },
+        [&c] {
+            return Vector3{c.r, c.g, c.b};
+        },
+        [&c](const Vector3& v) {
+            c.r = v.x;
+            c.g = v.y;
+            c.b = v.z;
+        },
         Vector3{to.r, to.g, to.b}, d));
     t.SetTarget(target);
     return t;
@@ -441,13 +490,15 @@ Tween& DOFade(Image& i, float to, float d) { return FadeOf(i.color, to, d, &i.ga
 Tween& DOFade(Text& i, float to, float d) { return FadeOf(i.color, to, d, &i.gameObject()); }
 Tween& DOFade(SpriteRenderer& i, float to, float d) { return FadeOf(i.color, to, d, &i.gameObject()); }
 Tween& DOFade(CanvasGroup& g, float to, float d) {
-    return Make<float>([&g] { return g.alpha; }, [&g](const float& v) { g.alpha = v; }, to, d, &g.gameObject());
+    return Make<float>([&g] { return g.alpha; }, [&g](const float& v) { g.alpha = v; }, to, d,
+                       &g.gameObject());
 }
 Tween& DOColor(Image& i, Color to, float d) { return ColorOf(i.color, to, d, &i.gameObject()); }
 Tween& DOColor(Text& i, Color to, float d) { return ColorOf(i.color, to, d, &i.gameObject()); }
 Tween& DOColor(SpriteRenderer& i, Color to, float d) { return ColorOf(i.color, to, d, &i.gameObject()); }
 Tween& DOFillAmount(Image& i, float to, float d) {
-    return Make<float>([&i] { return i.fillAmount; }, [&i](const float& v) { i.fillAmount = v; }, to, d, &i.gameObject());
+    return Make<float>([&i] { return i.fillAmount; }, [&i](const float& v) { i.fillAmount = v; }, to, d,
+                       &i.gameObject());
 }
 Tween& DOText(Text& t, std::string to, float d) {
     auto& tw = Engine::Current().tweens().Add(std::make_unique<TextTween>(t, std::move(to), d));

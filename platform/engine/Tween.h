@@ -20,13 +20,27 @@ class CanvasGroup;
 
 enum class Ease {
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InExpo, OutExpo, InOutExpo,
-    InBack, OutBack, InOutBack,
-    InBounce, OutBounce, InOutBounce,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InBack,
+    OutBack,
+    InOutBack,
+    InBounce,
+    OutBounce,
+    InOutBounce,
 };
 enum class LoopType { Restart, Yoyo, Incremental };
 
@@ -34,19 +48,44 @@ enum class LoopType { Restart, Yoyo, Incremental };
 float EaseValue(Ease ease, float t);
 
 class Tween {
-public:
+  public:
     virtual ~Tween() = default;
-    Tween& SetEase(Ease e) { ease_ = e; return *this; }
-    Tween& SetDelay(float d) { delay_ = d < 0 ? 0 : d; return *this; }
+    Tween& SetEase(Ease e) {
+        ease_ = e;
+        return *this;
+    }
+    Tween& SetDelay(float d) {
+        delay_ = d < 0 ? 0 : d;
+        return *this;
+    }
     // loops -1: endless.
-    Tween& SetLoops(int loops, LoopType type = LoopType::Restart) { loops_ = loops == 0 ? 1 : loops; loopType_ = type; return *this; }
-    Tween& SetId(std::string id) { id_ = std::move(id); return *this; }
-    Tween& SetId(int id) { id_ = std::to_string(id); return *this; }
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart) {
+        loops_ = loops == 0 ? 1 : loops;
+        loopType_ = type;
+        return *this;
+    }
+    Tween& SetId(std::string id) {
+        id_ = std::move(id);
+        return *this;
+    }
+    Tween& SetId(int id) {
+        id_ = std::to_string(id);
+        return *this;
+    }
     // true: runs on unscaled time.
-    Tween& SetUpdate(bool unscaled) { unscaled_ = unscaled; return *this; }
+    Tween& SetUpdate(bool unscaled) {
+        unscaled_ = unscaled;
+        return *this;
+    }
     Tween& SetTarget(GameObject* target);
-    Tween& OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
-    Tween& SetAutoKill(bool autoKill) { autoKill_ = autoKill; return *this; }
+    Tween& OnComplete(std::function<void()> fn) {
+        onComplete_ = std::move(fn);
+        return *this;
+    }
+    Tween& SetAutoKill(bool autoKill) {
+        autoKill_ = autoKill;
+        return *this;
+    }
 
     // Stops the tween; with complete, jumps to its end first and calls its completion.
     void Kill(bool complete = false);
@@ -65,7 +104,7 @@ public:
     bool finished() const { return finished_; }
     bool inSequence() const { return inSequence_; }
 
-protected:
+  protected:
     explicit Tween(float duration) : duration_(duration < 0 ? 0 : duration) {}
     // Captures the start values the first time the tween runs.
     virtual void Startup() {}
@@ -98,12 +137,16 @@ protected:
 // A tween of a value through a getter and a setter.
 template <class T>
 class ValueTween : public Tween {
-public:
+  public:
     ValueTween(std::function<T()> get, std::function<void(const T&)> set, T to, float duration)
         : Tween(duration), get_(std::move(get)), set_(std::move(set)), to_(to) {}
-    ValueTween& From(T from) { from_ = from; fromSet_ = true; return *this; }
+    ValueTween& From(T from) {
+        from_ = from;
+        fromSet_ = true;
+        return *this;
+    }
 
-protected:
+  protected:
     void Startup() override {
         if (!fromSet_) from_ = get_();
     }
@@ -113,7 +156,7 @@ protected:
         set_(base + span * e);
     }
 
-private:
+  private:
     std::function<T()> get_;
     std::function<void(const T&)> set_;
     T to_;
@@ -123,7 +166,7 @@ private:
 
 // Several tweens and callbacks on one time line.
 class Sequence : public Tween {
-public:
+  public:
     Sequence() : Tween(0) { ease_ = Ease::Linear; }
     Sequence& Append(Tween& t);
     Sequence& Join(Tween& t);
@@ -132,11 +175,11 @@ public:
     Sequence& AppendCallback(std::function<void()> fn);
     Sequence& InsertCallback(float at, std::function<void()> fn);
 
-protected:
+  protected:
     void Apply(float eased, int loop) override;
     void Rewind() override;
 
-private:
+  private:
     struct Item {
         float at;
         std::unique_ptr<Tween> tween;  // null for a callback
@@ -151,7 +194,7 @@ private:
 };
 
 class TweenManager {
-public:
+  public:
     explicit TweenManager(Engine& e) : engine_(e) { tweens_.reserve(256); }
     template <class T>
     T& Add(std::unique_ptr<T> t) {
@@ -169,7 +212,7 @@ public:
     bool IsTweening(const std::string& id) const;
     size_t running() const;
 
-private:
+  private:
     void Adopt(std::unique_ptr<Tween> t);
     Engine& engine_;
     std::vector<std::unique_ptr<Tween>> tweens_;

@@ -11,14 +11,14 @@ namespace engine {
 
 // The root of a UI tree: children are laid out in canvas units (720 x 1280, origin at the centre).
 class Canvas : public Component {
-public:
+  public:
     int sortingOrder = 0;
     std::string TypeName() const override { return "Canvas"; }
 };
 
 // Size and anchored position of a UI element; the position is the transform's local position.
 class RectTransform : public Component {
-public:
+  public:
     Vector2 sizeDelta{100, 100};
     Vector2 pivot{0.5f, 0.5f};
     std::string TypeName() const override { return "RectTransform"; }
@@ -31,24 +31,34 @@ public:
 };
 
 class Graphic : public Component {
-public:
+  public:
     Color color;
     bool raycastTarget = true;
 };
 
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     int fontSize = 28;
     std::string font;
-    enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight } alignment = Align::MiddleCenter;
+    enum class Align {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    } alignment = Align::MiddleCenter;
     Text() { raycastTarget = false; }
     std::string TypeName() const override { return "Text"; }
     void Inspect(Inspector& in) const override;
 };
 
 class Image : public Graphic {
-public:
+  public:
     std::string sprite;  // resource path
     float fillAmount = 1;
     bool preserveAspect = false;
@@ -58,7 +68,7 @@ public:
 
 // Fades a whole UI subtree.
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -68,7 +78,7 @@ public:
 // Listeners that a widget calls.
 template <class... A>
 class UnityEvent {
-public:
+  public:
     void AddListener(std::function<void(A...)> fn) { listeners_.push_back(std::move(fn)); }
     void RemoveAllListeners() { listeners_.clear(); }
     void Invoke(A... a) {
@@ -77,12 +87,12 @@ public:
     }
     size_t count() const { return listeners_.size(); }
 
-private:
+  private:
     std::vector<std::function<void(A...)>> listeners_;
 };
 
 class Button : public Component {
-public:
+  public:
     bool interactable = true;
     UnityEvent<> onClick;
     std::string TypeName() const override { return "Button"; }
@@ -92,34 +102,34 @@ public:
 };
 
 class Slider : public Component {
-public:
+  public:
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
     UnityEvent<float> onValueChanged;
     std::string TypeName() const override { return "Slider"; }
     float value() const { return value_; }
-    void SetValue(float v);               // calls the listeners when it changes
+    void SetValue(float v);  // calls the listeners when it changes
     void SetValueWithoutNotify(float v);
     void Inspect(Inspector& in) const override;
 
-private:
+  private:
     float value_ = 0;
 };
 
 class Scrollbar : public Component {
-public:
+  public:
     float size = 0.2f;
     UnityEvent<float> onValueChanged;
     std::string TypeName() const override { return "Scrollbar"; }
     float value() const { return value_; }
     void SetValue(float v);
 
-private:
+  private:
     float value_ = 0;
 };
 
 class ScrollRect : public Component {
-public:
+  public:
     bool horizontal = false, vertical = true;
     float verticalNormalizedPosition = 1;
     float horizontalNormalizedPosition = 0;
@@ -128,7 +138,7 @@ public:
 };
 
 class Dropdown : public Component {
-public:
+  public:
     std::vector<std::string> options;
     UnityEvent<int> onValueChanged;
     std::string TypeName() const override { return "Dropdown"; }
@@ -137,12 +147,12 @@ public:
     void RefreshShownValue() {}
     void Inspect(Inspector& in) const override;
 
-private:
+  private:
     int value_ = 0;
 };
 
 class Toggle : public Component {
-public:
+  public:
     bool interactable = true;
     UnityEvent<bool> onValueChanged;
     std::string TypeName() const override { return "Toggle"; }
@@ -150,12 +160,12 @@ public:
     void SetIsOn(bool on);
     void Inspect(Inspector& in) const override;
 
-private:
+  private:
     bool isOn_ = false;
 };
 
 class InputField : public Component {
-public:
+  public:
     enum class ContentType { Standard, EmailAddress, Password, IntegerNumber };
     ContentType contentType = ContentType::Standard;
     int characterLimit = 0;
@@ -168,13 +178,13 @@ public:
     std::string shownText() const;
     void Inspect(Inspector& in) const override;
 
-private:
+  private:
     std::string text_;
 };
 
 // A sprite drawn in the world.
 class SpriteRenderer : public Component {
-public:
+  public:
     std::string sprite;
     Color color;
     int sortingOrder = 0;

@@ -21,8 +21,8 @@ Result RunScript(const std::string& script, const std::string& extra = "") {
     std::filesystem::create_directories(dir);
     auto file = dir / "script.txt";
     std::ofstream(file) << script;
-    std::string cmd = std::string(HEROTD_BINARY) + " --headless --data-dir " + (dir / "data").string() + " --script " +
-                      (extra.empty() ? file.string() : extra) + " 2>&1";
+    std::string cmd = std::string(HEROTD_BINARY) + " --headless --data-dir " + (dir / "data").string() +
+                      " --script " + (extra.empty() ? file.string() : extra) + " 2>&1";
     Result r{0, ""};
     FILE* p = popen(cmd.c_str(), "r");
     char buf[4096];

@@ -83,12 +83,12 @@ TEST_F(BackendTest, MalformedRequestsGetAnErrorAndChangeNothing) {
     ASSERT_TRUE(Write("Map", R"({"keep":"1"})").ok());
     auto many = [] {
         UpdateUserDataRequest r;
-        for (int i = 0; i < 17; ++i) r.data["K" + std::to_string(i)] = "{}";
+        for (int i = 0; i < 17; ++i) r.data.emplace(std::to_string(100 + i), "{}");
         return r;
     }();
     auto both = [] {
         UpdateUserDataRequest r;
-        r.data["Map"] = "{}";
+        r.data.emplace("Map", "{}");
         r.keysToRemove = {"Map"};
         return r;
     }();
@@ -132,17 +132,13 @@ TEST_F(BackendTest, APlayerKeepsAtMostSixtyFourRecords) {
     DeviceLogin("dev");
     for (int batch = 0; batch < 4; ++batch) {
         UpdateUserDataRequest r;
-        for (int i = 0; i < 16; ++i) {
-            std::string key = "R";
-            key += std::to_string(batch * 16 + i);
-            r.data[key] = "1";
-        }
+        for (int i = 0; i < 16; ++i) r.data.emplace(std::to_string(1000 + batch * 16 + i), "1");
         ASSERT_TRUE(Run(&Backend::UpdateUserData, r).ok());
     }
     auto over = Write("OneMore", "1");
     EXPECT_EQ(over.code(), ErrorCode::InvalidRequest);
     EXPECT_FALSE(Read("OneMore"));
-    EXPECT_TRUE(Write("R0", "2").ok()) << "rewriting a kept record is fine";
+    EXPECT_TRUE(Write("1000", "2").ok()) << "rewriting a kept record is fine";
 }
 
 }  // namespace

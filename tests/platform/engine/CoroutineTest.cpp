@@ -5,8 +5,8 @@
 #include "tests/platform/engine/EngineTestSupport.h"
 
 using namespace engine;
-using enginetest::Probe;
 using enginetest::Frames;
+using enginetest::Probe;
 
 namespace {
 

@@ -12,7 +12,7 @@ namespace enginetest {
 
 // Records its life-cycle calls and runs what a test hands it.
 class Probe : public engine::Behaviour {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     std::function<void()> onStart, onUpdate;
     int updates = 0;

@@ -6,8 +6,8 @@
 #include "tests/platform/engine/EngineTestSupport.h"
 
 using namespace engine;
-using enginetest::Probe;
 using enginetest::Frames;
+using enginetest::Probe;
 
 TEST(Objects, AwakeAtCreationStartBeforeTheFirstUpdate) {
     std::vector<std::string> log;  // outlives the engine: OnDestroy writes to it

@@ -88,9 +88,15 @@ namespace {
 struct Dragger : Behaviour {
     std::vector<std::string> events;
     bool HandlesPointer() const override { return true; }
-    void OnPointerDown(const PointerEvent& e) override { events.push_back("down " + std::to_string(int(e.world.x))); }
-    void OnDrag(const PointerEvent& e) override { events.push_back("drag " + std::to_string(int(e.world.x))); }
-    void OnPointerUp(const PointerEvent& e) override { events.push_back("up " + std::to_string(int(e.world.x))); }
+    void OnPointerDown(const PointerEvent& e) override {
+        events.push_back("down " + std::to_string(int(e.world.x)));
+    }
+    void OnDrag(const PointerEvent& e) override {
+        events.push_back("drag " + std::to_string(int(e.world.x)));
+    }
+    void OnPointerUp(const PointerEvent& e) override {
+        events.push_back("up " + std::to_string(int(e.world.x)));
+    }
     void OnPointerClick(const PointerEvent&) override { events.push_back("click"); }
 };
 }  // namespace
