@@ -7,5 +7,6 @@ class Driver;
 
 void RegisterStoreCommands(Driver& driver);
 void RegisterCatalogueCommand(Driver& driver);
+void RegisterLogCommands(Driver& driver);
 
 }  // namespace app

@@ -7,6 +7,8 @@
 #include "app/Driver.h"
 #include "app/EngineTestScene.h"
 #include "app/GameCommands.h"
+#include "core/SoundClips.h"
+#include "battle/GameScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/StoreInstall.h"
 
@@ -27,14 +29,19 @@ bool InstallPlatform(engine::Engine& engine, const std::filesystem::path& dataFo
         return false;
     }
     store::Install(engine, dataFolder);
+    RegisterSoundClips(engine);
     return true;
 }
 
-void RegisterScenes(engine::Engine& engine) { RegisterEngineTestScene(engine); }
+void RegisterScenes(engine::Engine& engine) {
+    RegisterEngineTestScene(engine);
+    RegisterGameScene(engine);
+}
 
 void RegisterGameCommands(Driver& driver) {
     RegisterStoreCommands(driver);
     RegisterCatalogueCommand(driver);
+    RegisterLogCommands(driver);
 }
 
 }  // namespace app

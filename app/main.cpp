@@ -12,6 +12,7 @@
 
 #ifdef HEROTD_HAVE_DESKTOP
 #include "platform/desktop/DesktopApp.h"
+#include "platform/engine/SceneManager.h"
 #endif
 
 namespace {
@@ -98,14 +99,35 @@ int main(int argc, char** argv) {
         return rc;
     }
 #ifdef HEROTD_HAVE_DESKTOP
+    // A script runs first through the driver (at its fixed frame time); without one the game starts as usual.
+    int scriptRc = 0;
+    if (!script.empty()) {
+        app::Driver driver(engine, std::cout, std::cerr, fps);
+        app::RegisterGameCommands(driver);
+        if (script == "-") {
+            scriptRc = driver.Run(std::cin, "stdin");
+        } else {
+            std::ifstream in(script);
+            if (!in) {
+                std::cerr << "herotd: cannot read script " << script << "\n";
+                return 2;
+            }
+            scriptRc = driver.Run(in, script);
+        }
+        if (scriptRc == 2 || (driver.quitRequested() && screenshot.empty())) {
+            engine.Quit();
+            return scriptRc;
+        }
+    } else {
+        engine.scenes().LoadScene(engine.scenes().Has("LogoScene") ? "LogoScene" : "EngineTest");
+    }
     desktop::Options opts;
     opts.screenshot = screenshot;
     opts.after = after;
-    opts.script = script;
     opts.fps = fps;
     int rc = desktop::Run(engine, opts);
     engine.Quit();
-    return rc;
+    return rc != 0 ? rc : scriptRc;
 #else
     (void)after;
     std::cerr << "herotd: this build has no desktop window; use --headless --script FILE\n";

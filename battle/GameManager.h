@@ -98,7 +98,7 @@ public:
     ObjectRef gameRestartButton;
     ObjectRef gameDeckButton;
     ObjectRef stageNextUI;
-    ImageRef WaveSprite, Wave1Sprite, Wave2Sprite, WaveF1Sprite;
+    engine::Ref<engine::SpriteRenderer> WaveSprite, Wave1Sprite, Wave2Sprite, WaveF1Sprite;  // world banners
     int waveArrayNum = 0;
     std::vector<int> waveMonNum;
     int mon_num = 0;

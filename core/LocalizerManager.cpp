@@ -45,9 +45,13 @@ void LocalizerManager::Remove(LocalizerObject* obj) {
 
 const std::vector<LocalizerObject*>& LocalizerManager::objects() { return Objects(); }
 
-std::string_view LocalizerManager::LanguageCode(int storedLanguage) { return storedLanguage == 2 ? "kr" : "en"; }
+std::string_view LocalizerManager::LanguageCode(int storedLanguage) {
+    return storedLanguage == 2 ? "kr" : "en";
+}
 
-void LocalizerManager::SelectStoredLanguage() { SetLanguage(LanguageCode(core::Plain().GetInt("Language", 0))); }
+void LocalizerManager::SelectStoredLanguage() {
+    SetLanguage(LanguageCode(core::Plain().GetInt("Language", 0)));
+}
 
 void LocalizerManager::ResetForTests() { Selected().clear(); }
 

@@ -11,7 +11,7 @@ class LocalizerObject;
 
 // Process-wide: the selected code survives scene loads; live localisers register themselves.
 class LocalizerManager {
-public:
+  public:
     static constexpr std::array<std::string_view, 2> Languages = {"en", "kr"};
 
     // The code last selected; empty until the first selection.

@@ -12,7 +12,8 @@ void LocalizerObject::Awake() {
     component = FindComponent();
     LocalizerManager::Register(this);
     FillContents();
-    if (lastLanguage != LocalizerManager::SelectedLanguage()) SetLanguage(LocalizerManager::SelectedLanguage());
+    if (lastLanguage != LocalizerManager::SelectedLanguage())
+        SetLanguage(LocalizerManager::SelectedLanguage());
 }
 
 void LocalizerObject::OnDestroy() { LocalizerManager::Remove(this); }

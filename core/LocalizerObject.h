@@ -10,8 +10,8 @@ namespace Localizer {
 // A kind fills its items before the object wakes: pass them to its constructor through AddComponent, or set
 // them inside a scene build (its localisers wake when the build closes).
 class LocalizerObject : public engine::Behaviour {
-public:
-    std::string lastLanguage;              // code whose item was applied last
+  public:
+    std::string lastLanguage;                  // code whose item was applied last
     engine::Ref<engine::Component> component;  // the element this localiser drives, or empty
 
     ~LocalizerObject() override;
@@ -22,7 +22,7 @@ public:
     void OnDestroy() override;
     void Inspect(engine::Inspector& in) const override;
 
-protected:
+  protected:
     // The element of this kind on the object, or nullptr.
     virtual engine::Component* FindComponent() const = 0;
     // Enters every item into the kind's map by language (the first item of a code is kept).

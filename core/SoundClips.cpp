@@ -7,10 +7,10 @@
 #include "platform/engine/Engine.h"
 
 namespace {
-constexpr float kMusic = 120.0f;    // music loops; its length only matters to the desktop mixer
-constexpr float kClick = 0.5f;      // interface and combat one-shots
-constexpr float kDeath = 1.0f;      // monster deaths
-constexpr float kBlast = 1.5f;      // explosions and skill effects
+constexpr float kMusic = 120.0f;  // music loops; its length only matters to the desktop mixer
+constexpr float kClick = 0.5f;    // interface and combat one-shots
+constexpr float kDeath = 1.0f;    // monster deaths
+constexpr float kBlast = 1.5f;    // explosions and skill effects
 }  // namespace
 
 const std::array<SoundClipEntry, 40> kSoundClips = {{
@@ -57,5 +57,6 @@ const std::array<SoundClipEntry, 40> kSoundClips = {{
 }};
 
 void RegisterSoundClips(engine::Engine& eng) {
-    for (const auto& c : kSoundClips) eng.audio().RegisterClip(std::string(c.folder), std::string(c.name), c.length);
+    for (const auto& c : kSoundClips)
+        eng.audio().RegisterClip(std::string(c.folder), std::string(c.name), c.length);
 }

@@ -1,4 +1,5 @@
-// The names of every music and effect clip the game plays, registered with the engine since no sound files ship.
+// The names of every music and effect clip the game plays, registered with the engine since no sound files
+// ship.
 #pragma once
 #include <array>
 #include <string_view>

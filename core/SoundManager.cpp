@@ -156,8 +156,9 @@ void SoundManager::Inspect(engine::Inspector& in) const {
     in.Field("seSources.playing", busy);
     std::vector<std::string> waiting;
     for (int i : seRequestQueue)
-        waiting.push_back(i >= 0 && i < static_cast<int>(seClips.size()) ? seClips[static_cast<size_t>(i)].name
-                                                                         : std::to_string(i));
+        waiting.push_back(i >= 0 && i < static_cast<int>(seClips.size())
+                              ? seClips[static_cast<size_t>(i)].name
+                              : std::to_string(i));
     in.Field("seRequestQueue", waiting);
     in.Field("seClips", static_cast<int>(seClips.size()));
     in.Field("bgmClips", static_cast<int>(bgmClips.size()));

@@ -25,7 +25,7 @@ struct SoundVolume {
 // Usage: SoundManager::instance().PlaySe("IE001"); SoundManager::instance().PlayBgm("BGM001").
 // Effect requests start one a frame at the player's next update; music switches at once.
 class SoundManager : public engine::Behaviour {
-public:
+  public:
     static constexpr int cNumChannel = 16;
 
     SoundVolume volume;
@@ -61,7 +61,7 @@ public:
     std::string TypeName() const override { return "SoundManager"; }
     void Inspect(engine::Inspector& in) const override;
 
-private:
+  private:
     void Setup();
     void playSeImpl(int index);
     bool setUp_ = false;

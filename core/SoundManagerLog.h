@@ -11,7 +11,7 @@ class Engine;
 }
 
 class SoundManagerLog {
-public:
+  public:
     struct Entry {
         int64_t frame;
         bool music;  // true: the music channel, false: an effect channel
@@ -23,14 +23,15 @@ public:
 
     void Started(int64_t frame, bool music, const std::string& clip);
     const std::vector<Entry>& entries() const { return entries_; }
-    // One line a start, oldest first: "frame 12 SE IE001" or "frame 3 BGM BGM001" (frame = engine frame count).
+    // One line a start, oldest first: "frame 12 SE IE001" or "frame 3 BGM BGM001" (frame = engine frame
+    // count).
     std::vector<std::string> Lines() const;
     void Clear() { entries_.clear(); }
 
     // True the first time a clip name is missing from its folder; later misses of the same name are quiet.
     bool FirstMiss(const std::string& folder, const std::string& name);
 
-private:
+  private:
     std::vector<Entry> entries_;
     std::set<std::pair<std::string, std::string>> missed_;
 };

@@ -5,26 +5,46 @@ namespace backend {
 
 std::string_view ErrorName(ErrorCode code) {
     switch (code) {
-        case ErrorCode::ServiceUnavailable: return "ServiceUnavailable";
-        case ErrorCode::ServerError: return "ServerError";
-        case ErrorCode::InvalidRequest: return "InvalidRequest";
-        case ErrorCode::AccountNotFound: return "AccountNotFound";
-        case ErrorCode::InvalidEmailAddress: return "InvalidEmailAddress";
-        case ErrorCode::EmailAddressNotAvailable: return "EmailAddressNotAvailable";
-        case ErrorCode::InvalidUsername: return "InvalidUsername";
-        case ErrorCode::InvalidPassword: return "InvalidPassword";
-        case ErrorCode::UsernameNotAvailable: return "UsernameNotAvailable";
-        case ErrorCode::InvalidCredentials: return "InvalidCredentials";
-        case ErrorCode::NotLoggedIn: return "NotLoggedIn";
-        case ErrorCode::NotAuthorized: return "NotAuthorized";
-        case ErrorCode::AccountAlreadyLinked: return "AccountAlreadyLinked";
-        case ErrorCode::InvalidGameServicesCredential: return "InvalidGameServicesCredential";
-        case ErrorCode::NameNotAvailable: return "NameNotAvailable";
-        case ErrorCode::InvalidDisplayName: return "InvalidDisplayName";
-        case ErrorCode::StatisticNotFound: return "StatisticNotFound";
-        case ErrorCode::StatisticVersionNotFound: return "StatisticVersionNotFound";
-        case ErrorCode::CouponNotFound: return "CouponNotFound";
-        case ErrorCode::CouponAlreadyRedeemed: return "CouponAlreadyRedeemed";
+        case ErrorCode::ServiceUnavailable:
+            return "ServiceUnavailable";
+        case ErrorCode::ServerError:
+            return "ServerError";
+        case ErrorCode::InvalidRequest:
+            return "InvalidRequest";
+        case ErrorCode::AccountNotFound:
+            return "AccountNotFound";
+        case ErrorCode::InvalidEmailAddress:
+            return "InvalidEmailAddress";
+        case ErrorCode::EmailAddressNotAvailable:
+            return "EmailAddressNotAvailable";
+        case ErrorCode::InvalidUsername:
+            return "InvalidUsername";
+        case ErrorCode::InvalidPassword:
+            return "InvalidPassword";
+        case ErrorCode::UsernameNotAvailable:
+            return "UsernameNotAvailable";
+        case ErrorCode::InvalidCredentials:
+            return "InvalidCredentials";
+        case ErrorCode::NotLoggedIn:
+            return "NotLoggedIn";
+        case ErrorCode::NotAuthorized:
+            return "NotAuthorized";
+        case ErrorCode::AccountAlreadyLinked:
+            return "AccountAlreadyLinked";
+        case ErrorCode::InvalidGameServicesCredential:
+            return "InvalidGameServicesCredential";
+        case ErrorCode::NameNotAvailable:
+            return "NameNotAvailable";
+        case ErrorCode::InvalidDisplayName:
+            return "InvalidDisplayName";
+        case ErrorCode::StatisticNotFound:
+            return "StatisticNotFound";
+        case ErrorCode::StatisticVersionNotFound:
+            return "StatisticVersionNotFound";
+        case ErrorCode::CouponNotFound:
+            return "CouponNotFound";
+        case ErrorCode::CouponAlreadyRedeemed:
+            return "CouponAlreadyRedeemed";
     }
     return "Unknown";
 }

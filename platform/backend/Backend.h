@@ -218,7 +218,7 @@ using OnError = std::function<void(const Error&)>;
 // of a later frame (never inside the call), after the configured latency on unscaled time. A reply whose
 // owner has gone is dropped. A call made while not logged in answers NotLoggedIn (the logins excepted).
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // An owner that never expires, for calls whose reply nobody may outlive.
@@ -239,8 +239,8 @@ public:
     virtual void UpdatePlayerStatistics(const UpdateStatisticsRequest&, OnSuccess<UpdateStatisticsResult>,
                                         OnError, Owner) = 0;
     virtual void GetLeaderboard(const LeaderboardRequest&, OnSuccess<LeaderboardResult>, OnError, Owner) = 0;
-    virtual void GetLeaderboardAroundPlayer(const LeaderboardAroundPlayerRequest&, OnSuccess<LeaderboardResult>,
-                                            OnError, Owner) = 0;
+    virtual void GetLeaderboardAroundPlayer(const LeaderboardAroundPlayerRequest&,
+                                            OnSuccess<LeaderboardResult>, OnError, Owner) = 0;
     virtual void UpdateUserTitleDisplayName(const DisplayNameRequest&, OnSuccess<DisplayNameResult>, OnError,
                                             Owner) = 0;
     virtual void UpdateAvatarUrl(const AvatarRequest&, OnSuccess<AvatarResult>, OnError, Owner) = 0;

@@ -50,8 +50,8 @@ namespace {
 Bytes Derive(std::string_view password, const Bytes& salt, int iterations) {
     Bytes out(32);
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
-                          static_cast<int>(salt.size()), iterations, EVP_sha256(), static_cast<int>(out.size()),
-                          out.data()) != 1)
+                          static_cast<int>(salt.size()), iterations, EVP_sha256(),
+                          static_cast<int>(out.size()), out.data()) != 1)
         throw std::runtime_error("password hash failed");
     return out;
 }

@@ -9,7 +9,7 @@ namespace backend {
 // for a player is what the backend verifies at a game-services login; the public player id alone never
 // opens an account.
 class GameServicesProvider {
-public:
+  public:
     virtual ~GameServicesProvider() = default;
     // The game-services player signed in on this device (stable for this install).
     virtual std::string LocalPlayerId() = 0;

@@ -30,9 +30,9 @@ enum class LocalBackend::Op : int {
 
 namespace {
 constexpr std::array<std::string_view, 16> kOperationNames{
-    "devicelogin", "emaillogin", "gameslogin",  "register",         "addusername", "accountinfo",
+    "devicelogin", "emaillogin",  "gameslogin",     "register",         "addusername", "accountinfo",
     "titledata",   "getuserdata", "updateuserdata", "updatestatistics", "leaderboard", "aroundplayer",
-    "displayname", "avatar",      "coupon",      "servertime",
+    "displayname", "avatar",      "coupon",         "servertime",
 };
 constexpr size_t kMaxLogEntries = 100000;
 
@@ -41,12 +41,14 @@ bool IsLogin(int op) { return op <= 3; }
 
 // The emulated game-services platform of this device, backed by the same service.
 class LocalGameServices final : public GameServicesProvider {
-public:
+  public:
     explicit LocalGameServices(std::shared_ptr<LocalServer> server) : server_(std::move(server)) {}
     std::string LocalPlayerId() override { return server_->LocalGameServicesPlayer(); }
-    std::string IssueSecret(std::string_view playerId) override { return server_->IssueGameServicesSecret(playerId); }
+    std::string IssueSecret(std::string_view playerId) override {
+        return server_->IssueGameServicesSecret(playerId);
+    }
 
-private:
+  private:
     std::shared_ptr<LocalServer> server_;
 };
 }  // namespace
@@ -59,7 +61,8 @@ const std::vector<std::string_view>& LocalBackend::OperationNames() {
 LocalBackend::LocalBackend(engine::Engine& engine, const std::filesystem::path& dataDir, Options options)
     : engine_(engine) {
     engine::Engine* e = &engine;
-    server_ = std::make_shared<LocalServer>(dataDir / "backend.db", [e] { return e->unscaledTime(); }, options);
+    server_ = std::make_shared<LocalServer>(
+        dataDir / "backend.db", [e] { return e->unscaledTime(); }, options);
     hook_ = engine_.AddHook(engine::Hook::FrameStart, [this] { DeliverDue(); });
 }
 
@@ -116,12 +119,14 @@ int LocalBackend::TakeFault(Op op) {
     int index = static_cast<int>(op);
     for (auto& f : faults_) {
         if (f.remaining <= 0) continue;
-        bool match = f.operation == "all" || (f.operation == "login" && IsLogin(index)) || f.operation == NameOf(index);
+        bool match = f.operation == "all" || (f.operation == "login" && IsLogin(index)) ||
+                     f.operation == NameOf(index);
         if (!match) continue;
         --f.remaining;
         int result = f.drop ? 2 : 1;
-        faults_.erase(std::remove_if(faults_.begin(), faults_.end(), [](const Fault& x) { return x.remaining <= 0; }),
-                      faults_.end());
+        faults_.erase(
+            std::remove_if(faults_.begin(), faults_.end(), [](const Fault& x) { return x.remaining <= 0; }),
+            faults_.end());
         return result;
     }
     return 0;
@@ -129,15 +134,20 @@ int LocalBackend::TakeFault(Op op) {
 
 bool LocalBackend::AddFault(std::string_view operation, int count, bool drop) {
     if (count < 1) return false;
-    bool known = operation == "login" || operation == "all" ||
-                 std::find(kOperationNames.begin(), kOperationNames.end(), operation) != kOperationNames.end();
+    bool known =
+        operation == "login" || operation == "all" ||
+        std::find(kOperationNames.begin(), kOperationNames.end(), operation) != kOperationNames.end();
     if (!known) return false;
     faults_.push_back({std::string(operation), drop, count});
     return true;
 }
 
-bool LocalBackend::FailNext(std::string_view operation, int count) { return AddFault(operation, count, false); }
-bool LocalBackend::DropNext(std::string_view operation, int count) { return AddFault(operation, count, true); }
+bool LocalBackend::FailNext(std::string_view operation, int count) {
+    return AddFault(operation, count, false);
+}
+bool LocalBackend::DropNext(std::string_view operation, int count) {
+    return AddFault(operation, count, true);
+}
 
 void LocalBackend::DeliverDue() {
     ++ticks_;
@@ -148,7 +158,8 @@ void LocalBackend::DeliverDue() {
     });
     std::move(split, pending_.end(), std::back_inserter(due));
     pending_.erase(split, pending_.end());
-    std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.due < b.due; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Pending& a, const Pending& b) { return a.due < b.due; });
     std::shared_ptr<bool> alive = alive_;
     for (auto& p : due) {
         // The client takes up a login's session whoever asked for it.
@@ -188,8 +199,9 @@ void LocalBackend::LoginWithEmail(const EmailLoginRequest& req, OnSuccess<LoginR
 
 void LocalBackend::LoginWithGameServices(const GameServicesLoginRequest& req, OnSuccess<LoginResult> ok,
                                          OnError err, Owner owner) {
-    Send<LoginResult>(Op::GamesLogin, std::move(ok), std::move(err), std::move(owner),
-                      [&](const std::string&, std::string& t) { return server_->LoginWithGameServices(req, t); });
+    Send<LoginResult>(
+        Op::GamesLogin, std::move(ok), std::move(err), std::move(owner),
+        [&](const std::string&, std::string& t) { return server_->LoginWithGameServices(req, t); });
 }
 
 void LocalBackend::RegisterUser(const RegisterRequest& req, OnSuccess<RegisterResult> ok, OnError err,
@@ -205,7 +217,8 @@ void LocalBackend::AddUsernamePassword(const AddUsernamePasswordRequest& req,
         [&](const std::string& s, std::string&) { return server_->AddUsernamePassword(s, req); });
 }
 
-void LocalBackend::GetAccountInfo(const AccountInfoRequest&, OnSuccess<AccountInfo> ok, OnError err, Owner owner) {
+void LocalBackend::GetAccountInfo(const AccountInfoRequest&, OnSuccess<AccountInfo> ok, OnError err,
+                                  Owner owner) {
     Send<AccountInfo>(Op::AccountInfo, std::move(ok), std::move(err), std::move(owner),
                       [&](const std::string& s, std::string&) { return server_->GetAccountInfo(s); });
 }
@@ -224,12 +237,13 @@ void LocalBackend::GetUserData(const GetUserDataRequest& req, OnSuccess<UserData
 
 void LocalBackend::UpdateUserData(const UpdateUserDataRequest& req, OnSuccess<UpdateUserDataResult> ok,
                                   OnError err, Owner owner) {
-    Send<UpdateUserDataResult>(Op::UpdateUserData, std::move(ok), std::move(err), std::move(owner),
-                               [&](const std::string& s, std::string&) { return server_->UpdateUserData(s, req); });
+    Send<UpdateUserDataResult>(
+        Op::UpdateUserData, std::move(ok), std::move(err), std::move(owner),
+        [&](const std::string& s, std::string&) { return server_->UpdateUserData(s, req); });
 }
 
-void LocalBackend::UpdatePlayerStatistics(const UpdateStatisticsRequest& req, OnSuccess<UpdateStatisticsResult> ok,
-                                          OnError err, Owner owner) {
+void LocalBackend::UpdatePlayerStatistics(const UpdateStatisticsRequest& req,
+                                          OnSuccess<UpdateStatisticsResult> ok, OnError err, Owner owner) {
     Send<UpdateStatisticsResult>(
         Op::UpdateStatistics, std::move(ok), std::move(err), std::move(owner),
         [&](const std::string& s, std::string&) { return server_->UpdatePlayerStatistics(s, req); });
@@ -237,8 +251,9 @@ void LocalBackend::UpdatePlayerStatistics(const UpdateStatisticsRequest& req, On
 
 void LocalBackend::GetLeaderboard(const LeaderboardRequest& req, OnSuccess<LeaderboardResult> ok, OnError err,
                                   Owner owner) {
-    Send<LeaderboardResult>(Op::Leaderboard, std::move(ok), std::move(err), std::move(owner),
-                            [&](const std::string& s, std::string&) { return server_->GetLeaderboard(s, req); });
+    Send<LeaderboardResult>(
+        Op::Leaderboard, std::move(ok), std::move(err), std::move(owner),
+        [&](const std::string& s, std::string&) { return server_->GetLeaderboard(s, req); });
 }
 
 void LocalBackend::GetLeaderboardAroundPlayer(const LeaderboardAroundPlayerRequest& req,
@@ -255,15 +270,17 @@ void LocalBackend::UpdateUserTitleDisplayName(const DisplayNameRequest& req, OnS
         [&](const std::string& s, std::string&) { return server_->UpdateUserTitleDisplayName(s, req); });
 }
 
-void LocalBackend::UpdateAvatarUrl(const AvatarRequest& req, OnSuccess<AvatarResult> ok, OnError err, Owner owner) {
+void LocalBackend::UpdateAvatarUrl(const AvatarRequest& req, OnSuccess<AvatarResult> ok, OnError err,
+                                   Owner owner) {
     Send<AvatarResult>(Op::Avatar, std::move(ok), std::move(err), std::move(owner),
                        [&](const std::string& s, std::string&) { return server_->UpdateAvatarUrl(s, req); });
 }
 
 void LocalBackend::RedeemCoupon(const RedeemCouponRequest& req, OnSuccess<RedeemCouponResult> ok, OnError err,
                                 Owner owner) {
-    Send<RedeemCouponResult>(Op::Coupon, std::move(ok), std::move(err), std::move(owner),
-                             [&](const std::string& s, std::string&) { return server_->RedeemCoupon(s, req); });
+    Send<RedeemCouponResult>(
+        Op::Coupon, std::move(ok), std::move(err), std::move(owner),
+        [&](const std::string& s, std::string&) { return server_->RedeemCoupon(s, req); });
 }
 
 void LocalBackend::GetServerTime(const ServerTimeRequest&, OnSuccess<ServerTimeResult> ok, OnError err,
@@ -274,7 +291,9 @@ void LocalBackend::GetServerTime(const ServerTimeRequest&, OnSuccess<ServerTimeR
 
 // ---- Installation ----
 
-LocalBackend* FindLocalBackend(engine::Engine& engine) { return dynamic_cast<LocalBackend*>(engine.Get<Backend>()); }
+LocalBackend* FindLocalBackend(engine::Engine& engine) {
+    return dynamic_cast<LocalBackend*>(engine.Get<Backend>());
+}
 
 LocalBackend& InstallLocalBackend(engine::Engine& engine, const std::filesystem::path& dataDir,
                                   LocalBackend::Options options) {

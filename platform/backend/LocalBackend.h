@@ -30,7 +30,7 @@ struct RequestLogEntry {
 // travels back with the set latency. An injected failure or drop never reaches the service, so it changes
 // nothing.
 class LocalBackend final : public Backend {
-public:
+  public:
     using Options = LocalServer::Options;
 
     LocalBackend(engine::Engine& engine, const std::filesystem::path& dataDir, Options options = {});
@@ -40,19 +40,21 @@ public:
 
     void LoginWithDeviceId(const DeviceLoginRequest&, OnSuccess<LoginResult>, OnError, Owner) override;
     void LoginWithEmail(const EmailLoginRequest&, OnSuccess<LoginResult>, OnError, Owner) override;
-    void LoginWithGameServices(const GameServicesLoginRequest&, OnSuccess<LoginResult>, OnError, Owner) override;
+    void LoginWithGameServices(const GameServicesLoginRequest&, OnSuccess<LoginResult>, OnError,
+                               Owner) override;
     void RegisterUser(const RegisterRequest&, OnSuccess<RegisterResult>, OnError, Owner) override;
     void AddUsernamePassword(const AddUsernamePasswordRequest&, OnSuccess<AddUsernamePasswordResult>, OnError,
                              Owner) override;
     void GetAccountInfo(const AccountInfoRequest&, OnSuccess<AccountInfo>, OnError, Owner) override;
     void GetTitleData(const TitleDataRequest&, OnSuccess<TitleDataResult>, OnError, Owner) override;
     void GetUserData(const GetUserDataRequest&, OnSuccess<UserDataResult>, OnError, Owner) override;
-    void UpdateUserData(const UpdateUserDataRequest&, OnSuccess<UpdateUserDataResult>, OnError, Owner) override;
+    void UpdateUserData(const UpdateUserDataRequest&, OnSuccess<UpdateUserDataResult>, OnError,
+                        Owner) override;
     void UpdatePlayerStatistics(const UpdateStatisticsRequest&, OnSuccess<UpdateStatisticsResult>, OnError,
                                 Owner) override;
     void GetLeaderboard(const LeaderboardRequest&, OnSuccess<LeaderboardResult>, OnError, Owner) override;
-    void GetLeaderboardAroundPlayer(const LeaderboardAroundPlayerRequest&, OnSuccess<LeaderboardResult>, OnError,
-                                    Owner) override;
+    void GetLeaderboardAroundPlayer(const LeaderboardAroundPlayerRequest&, OnSuccess<LeaderboardResult>,
+                                    OnError, Owner) override;
     void UpdateUserTitleDisplayName(const DisplayNameRequest&, OnSuccess<DisplayNameResult>, OnError,
                                     Owner) override;
     void UpdateAvatarUrl(const AvatarRequest&, OnSuccess<AvatarResult>, OnError, Owner) override;
@@ -63,8 +65,9 @@ public:
 
     // ---- Test controls (one call each for the driver's "backend" commands) ----
 
-    // "backend time": sets the server clock (seconds since 2020-01-01 00:00 UTC); it runs on with the engine's
-    // unscaled time. "backend advance": moves it by that many seconds (Mondays passed roll the seasons).
+    // "backend time": sets the server clock (seconds since 2020-01-01 00:00 UTC); it runs on with the
+    // engine's unscaled time. "backend advance": moves it by that many seconds (Mondays passed roll the
+    // seasons).
     void SetServerTime(int64_t secondsSince2020) { server_->SetTime(secondsSince2020); }
     void AdvanceServerTime(int64_t seconds) { server_->Advance(seconds); }
     int64_t ServerTime() const { return server_->Now(); }
@@ -83,7 +86,8 @@ public:
     // "backend season": the statistic's next version starts now. False for an unknown statistic.
     bool StartNewSeason(std::string_view statistic) { return server_->StartNewSeason(statistic); }
     // Another player for the boards; returns the id (empty when the name is taken or invalid).
-    std::string SeedPlayer(const std::string& displayName, const std::vector<std::pair<std::string, int>>& stats) {
+    std::string SeedPlayer(const std::string& displayName,
+                           const std::vector<std::pair<std::string, int>>& stats) {
         return server_->SeedPlayer(displayName, stats);
     }
     const std::vector<RequestLogEntry>& RequestLog() const { return log_; }
@@ -96,7 +100,7 @@ public:
     LocalServer& server() { return *server_; }
     const std::shared_ptr<LocalServer>& sharedServer() const { return server_; }
 
-private:
+  private:
     enum class Op : int;
     struct Pending {
         uint64_t id;

@@ -1,11 +1,10 @@
 // The emulated hosted service behind LocalBackend: accounts, sessions, records, statistics, coupons, clock.
 #include "platform/backend/LocalServer.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/backend/BackendSeeds.h"
 #include "platform/backend/Crypto.h"
@@ -26,7 +25,8 @@ int64_t WeekOf(int64_t secondsSince2020) { return FloorDiv(secondsSince2020 + kM
 
 bool IsGameServicesAddress(std::string_view lowerEmail) {
     std::string suffix = "@" + std::string(kGameServicesMailDomain);
-    return lowerEmail.size() > suffix.size() && lowerEmail.substr(lowerEmail.size() - suffix.size()) == suffix;
+    return lowerEmail.size() > suffix.size() &&
+           lowerEmail.substr(lowerEmail.size() - suffix.size()) == suffix;
 }
 
 std::string LocalPart(std::string_view email) { return std::string(email.substr(0, email.find('@'))); }
@@ -95,8 +95,10 @@ void LocalServer::CreateSchema() {
         " display_name TEXT, display_key TEXT UNIQUE, avatar TEXT NOT NULL DEFAULT '',"
         " suspended INTEGER NOT NULL DEFAULT 0, data_version INTEGER NOT NULL DEFAULT 0);"
         "CREATE TABLE IF NOT EXISTS devices(device_id TEXT PRIMARY KEY, player_id TEXT NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS game_services(gs_player TEXT PRIMARY KEY, player_id TEXT NOT NULL UNIQUE);"
-        "CREATE TABLE IF NOT EXISTS user_data(player_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
+        "CREATE TABLE IF NOT EXISTS game_services(gs_player TEXT PRIMARY KEY, player_id TEXT NOT NULL "
+        "UNIQUE);"
+        "CREATE TABLE IF NOT EXISTS user_data(player_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT "
+        "NULL,"
         " updated INTEGER NOT NULL, PRIMARY KEY(player_id, key));"
         "CREATE TABLE IF NOT EXISTS title_data(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
         "CREATE TABLE IF NOT EXISTS statistics(name TEXT PRIMARY KEY, version INTEGER NOT NULL,"
@@ -127,8 +129,8 @@ void LocalServer::CreateSchema() {
     // A statistic that an older database lacks is added at its first version.
     int64_t week = WeekOf(Now());
     for (const auto& s : seeds::kStatistics) {
-        sql::Stmt ins(db_,
-                      "INSERT OR IGNORE INTO statistics(name, version, seasonal, season_week) VALUES(?, ?, ?, ?)");
+        sql::Stmt ins(
+            db_, "INSERT OR IGNORE INTO statistics(name, version, seasonal, season_week) VALUES(?, ?, ?, ?)");
         ins.Bind(1, s.name).Bind(2, s.firstVersion).Bind(3, s.seasonal ? 1 : 0).Bind(4, week).Run();
     }
     sql::Stmt key(db_, "SELECT value FROM meta WHERE key = 'gs_key'");
@@ -150,9 +152,9 @@ int64_t LocalServer::Now() const {
         double elapsed = unscaled_ ? unscaled_() - manualAt_ : 0.0;
         return manualBase_ + static_cast<int64_t>(std::floor(elapsed < 0 ? 0 : elapsed));
     }
-    auto unix = std::chrono::duration_cast<std::chrono::seconds>(
-                    std::chrono::system_clock::now().time_since_epoch())
-                    .count();
+    auto unix =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     return unix - kUnixAt2020 + realOffset_;
 }
 
@@ -240,7 +242,8 @@ std::string LocalServer::CreatePlayer() {
     for (;;) {
         crypto::Bytes raw = crypto::RandomBytes(8);
         std::string id = crypto::ToHex(raw);
-        std::transform(id.begin(), id.end(), id.begin(), [](char c) { return c >= 'a' && c <= 'f' ? c - 32 : c; });
+        std::transform(id.begin(), id.end(), id.begin(),
+                       [](char c) { return c >= 'a' && c <= 'f' ? c - 32 : c; });
         sql::Stmt exists(db_, "SELECT 1 FROM players WHERE id = ?");
         if (exists.Bind(1, id).Step()) continue;
         sql::Stmt ins(db_, "INSERT INTO players(id, created) VALUES(?, ?)");
@@ -330,7 +333,8 @@ Outcome<LoginResult> LocalServer::LoginWithDeviceId(const DeviceLoginRequest& re
 Outcome<LoginResult> LocalServer::LoginWithEmail(const EmailLoginRequest& req, std::string& ticket) {
     using O = Outcome<LoginResult>;
     return Guard<LoginResult>([&]() -> O {
-        if (!limits::ValidText(req.email, limits::kMaxEmail) || !limits::ValidText(req.password, limits::kMaxPassword))
+        if (!limits::ValidText(req.email, limits::kMaxEmail) ||
+            !limits::ValidText(req.password, limits::kMaxPassword))
             return O::Fail(ErrorCode::InvalidRequest, "the e-mail address or password is malformed");
         const O refused = O::Fail(ErrorCode::InvalidCredentials, "unknown e-mail address or wrong password");
         std::string email = limits::AsciiLower(req.email);
@@ -353,13 +357,16 @@ Outcome<LoginResult> LocalServer::LoginWithEmail(const EmailLoginRequest& req, s
     });
 }
 
-Outcome<LoginResult> LocalServer::LoginWithGameServices(const GameServicesLoginRequest& req, std::string& ticket) {
+Outcome<LoginResult> LocalServer::LoginWithGameServices(const GameServicesLoginRequest& req,
+                                                        std::string& ticket) {
     using O = Outcome<LoginResult>;
     return Guard<LoginResult>([&]() -> O {
-        if (!limits::ValidGameServicesPlayer(req.playerId) || !limits::ValidText(req.secret, limits::kMaxPassword))
+        if (!limits::ValidGameServicesPlayer(req.playerId) ||
+            !limits::ValidText(req.secret, limits::kMaxPassword))
             return O::Fail(ErrorCode::InvalidRequest, "the game-services player or secret is malformed");
         if (!VerifyGameServicesSecret(req.playerId, req.secret))
-            return O::Fail(ErrorCode::InvalidGameServicesCredential, "the game-services secret does not verify");
+            return O::Fail(ErrorCode::InvalidGameServicesCredential,
+                           "the game-services secret does not verify");
         LoginResult r;
         sql::Stmt q(db_, "SELECT player_id FROM game_services WHERE gs_player = ?");
         if (q.Bind(1, req.playerId).Step()) {
@@ -388,14 +395,16 @@ Outcome<LoginResult> LocalServer::LoginWithGameServices(const GameServicesLoginR
 Outcome<RegisterResult> LocalServer::RegisterUser(const RegisterRequest& req, std::string& ticket) {
     using O = Outcome<RegisterResult>;
     return Guard<RegisterResult>([&]() -> O {
-        if (!limits::ValidEmail(req.email)) return O::Fail(ErrorCode::InvalidEmailAddress, "invalid e-mail address");
+        if (!limits::ValidEmail(req.email))
+            return O::Fail(ErrorCode::InvalidEmailAddress, "invalid e-mail address");
         std::string email = limits::AsciiLower(req.email);
         bool games = IsGameServicesAddress(email);
         std::string gsPlayer = games ? LocalPart(req.email) : std::string();
         if (!limits::ValidPassword(req.password))
             return O::Fail(ErrorCode::InvalidPassword, "the password must have 6 to 100 characters");
         if (games && !VerifyGameServicesSecret(gsPlayer, req.password))
-            return O::Fail(ErrorCode::InvalidGameServicesCredential, "the game-services secret does not verify");
+            return O::Fail(ErrorCode::InvalidGameServicesCredential,
+                           "the game-services secret does not verify");
         if (!req.username.empty() && !limits::ValidUsername(req.username))
             return O::Fail(ErrorCode::InvalidUsername, "the user name must have 3 to 20 letters or digits");
         if (!req.displayName.empty() && !limits::ValidDisplayName(req.displayName))
@@ -406,7 +415,8 @@ Outcome<RegisterResult> LocalServer::RegisterUser(const RegisterRequest& req, st
         if (games) {
             sql::Stmt linked(db_, "SELECT 1 FROM game_services WHERE gs_player = ?");
             if (linked.Bind(1, gsPlayer).Step())
-                return O::Fail(ErrorCode::EmailAddressNotAvailable, "the game-services player already has an account");
+                return O::Fail(ErrorCode::EmailAddressNotAvailable,
+                               "the game-services player already has an account");
         }
         std::string usernameKey = limits::AsciiLower(req.username);
         if (!req.username.empty()) {
@@ -422,8 +432,9 @@ Outcome<RegisterResult> LocalServer::RegisterUser(const RegisterRequest& req, st
         }
         sql::Transaction t(db_);
         std::string id = CreatePlayer();
-        sql::Stmt up(db_, "UPDATE players SET email = ?, username = ?, username_key = ?, display_name = ?,"
-                          " display_key = ? WHERE id = ?");
+        sql::Stmt up(db_,
+                     "UPDATE players SET email = ?, username = ?, username_key = ?, display_name = ?,"
+                     " display_key = ? WHERE id = ?");
         up.Bind(1, email);
         if (req.username.empty())
             up.BindNull(2).BindNull(3);
@@ -452,14 +463,16 @@ Outcome<AddUsernamePasswordResult> LocalServer::AddUsernamePassword(const std::s
     return Guard<AddUsernamePasswordResult>([&]() -> O {
         std::string player = PlayerForTicket(ticket);
         if (player.empty()) return O::Fail(ErrorCode::NotLoggedIn, "not logged in");
-        if (!limits::ValidEmail(req.email)) return O::Fail(ErrorCode::InvalidEmailAddress, "invalid e-mail address");
+        if (!limits::ValidEmail(req.email))
+            return O::Fail(ErrorCode::InvalidEmailAddress, "invalid e-mail address");
         std::string email = limits::AsciiLower(req.email);
         bool games = IsGameServicesAddress(email);
         std::string gsPlayer = games ? LocalPart(req.email) : std::string();
         if (!limits::ValidPassword(req.password))
             return O::Fail(ErrorCode::InvalidPassword, "the password must have 6 to 100 characters");
         if (games && !VerifyGameServicesSecret(gsPlayer, req.password))
-            return O::Fail(ErrorCode::InvalidGameServicesCredential, "the game-services secret does not verify");
+            return O::Fail(ErrorCode::InvalidGameServicesCredential,
+                           "the game-services secret does not verify");
         if (!limits::ValidUsername(req.username))
             return O::Fail(ErrorCode::InvalidUsername, "the user name must have 3 to 20 letters or digits");
         sql::Stmt own(db_, "SELECT email IS NOT NULL OR username IS NOT NULL FROM players WHERE id = ?");
@@ -471,7 +484,8 @@ Outcome<AddUsernamePasswordResult> LocalServer::AddUsernamePassword(const std::s
         if (games) {
             sql::Stmt linked(db_, "SELECT 1 FROM game_services WHERE gs_player = ?");
             if (linked.Bind(1, gsPlayer).Step())
-                return O::Fail(ErrorCode::EmailAddressNotAvailable, "the game-services player already has an account");
+                return O::Fail(ErrorCode::EmailAddressNotAvailable,
+                               "the game-services player already has an account");
         }
         std::string usernameKey = limits::AsciiLower(req.username);
         sql::Stmt taken(db_, "SELECT 1 FROM players WHERE username_key = ?");
@@ -496,10 +510,11 @@ Outcome<AccountInfo> LocalServer::GetAccountInfo(const std::string& ticket) {
     return Guard<AccountInfo>([&]() -> O {
         std::string player = PlayerForTicket(ticket);
         if (player.empty()) return O::Fail(ErrorCode::NotLoggedIn, "not logged in");
-        sql::Stmt q(db_,
-                    "SELECT id, COALESCE(username, ''), COALESCE(email, ''), COALESCE(display_name, ''), avatar,"
-                    " created, EXISTS(SELECT 1 FROM game_services g WHERE g.player_id = players.id)"
-                    " FROM players WHERE id = ?");
+        sql::Stmt q(
+            db_,
+            "SELECT id, COALESCE(username, ''), COALESCE(email, ''), COALESCE(display_name, ''), avatar,"
+            " created, EXISTS(SELECT 1 FROM game_services g WHERE g.player_id = players.id)"
+            " FROM players WHERE id = ?");
         if (!q.Bind(1, player).Step()) return O::Fail(ErrorCode::AccountNotFound, "the account is gone");
         AccountInfo a;
         a.playFabId = q.Text(0);
@@ -570,23 +585,27 @@ Outcome<UpdateUserDataResult> LocalServer::UpdateUserData(const std::string& tic
         if (req.data.size() + req.keysToRemove.size() > limits::kMaxKeysPerRequest)
             return O::Fail(ErrorCode::InvalidRequest, "too many records in one request");
         for (const auto& [key, value] : req.data) {
-            if (!limits::ValidRecordKey(key)) return O::Fail(ErrorCode::InvalidRequest, "malformed record key");
+            if (!limits::ValidRecordKey(key))
+                return O::Fail(ErrorCode::InvalidRequest, "malformed record key");
             if (value.size() > limits::kMaxRecordBytes)
                 return O::Fail(ErrorCode::InvalidRequest, "record " + key + " is too large");
             if (!limits::ValidUtf8(value, true) || !nlohmann::json::accept(value))
                 return O::Fail(ErrorCode::InvalidRequest, "record " + key + " is not a JSON text");
         }
         for (const auto& key : req.keysToRemove) {
-            if (!limits::ValidRecordKey(key)) return O::Fail(ErrorCode::InvalidRequest, "malformed record key");
-            if (req.data.count(key)) return O::Fail(ErrorCode::InvalidRequest, "a record both written and removed");
+            if (!limits::ValidRecordKey(key))
+                return O::Fail(ErrorCode::InvalidRequest, "malformed record key");
+            if (req.data.count(key))
+                return O::Fail(ErrorCode::InvalidRequest, "a record both written and removed");
         }
         sql::Transaction t(db_);
         int64_t now = Now();
         for (const auto& [key, value] : req.data) {
             std::string stored = key == "DexOption" ? WithoutSuspension(value) : value;
-            sql::Stmt up(db_, "INSERT INTO user_data(player_id, key, value, updated) VALUES(?, ?, ?, ?)"
-                              " ON CONFLICT(player_id, key) DO UPDATE SET value = excluded.value,"
-                              " updated = excluded.updated");
+            sql::Stmt up(db_,
+                         "INSERT INTO user_data(player_id, key, value, updated) VALUES(?, ?, ?, ?)"
+                         " ON CONFLICT(player_id, key) DO UPDATE SET value = excluded.value,"
+                         " updated = excluded.updated");
             up.Bind(1, player).Bind(2, key).Bind(3, stored).Bind(4, now).Run();
         }
         for (const auto& key : req.keysToRemove) {
@@ -618,7 +637,9 @@ void LocalServer::WriteStatistic(const std::string& playerId, std::string_view n
     sql::Stmt q(db_, "SELECT value FROM stat_values WHERE name = ? AND version = ? AND player_id = ?");
     // An unchanged value keeps its place among equal values.
     if (q.Bind(1, name).Bind(2, version).Bind(3, playerId).Step() && q.Int(0) == value) return;
-    sql::Stmt up(db_, "INSERT OR REPLACE INTO stat_values(name, version, player_id, value, seq) VALUES(?, ?, ?, ?, ?)");
+    sql::Stmt up(
+        db_,
+        "INSERT OR REPLACE INTO stat_values(name, version, player_id, value, seq) VALUES(?, ?, ?, ?, ?)");
     up.Bind(1, name).Bind(2, version).Bind(3, playerId).Bind(4, value).Bind(5, nextSeq_++).Run();
 }
 
@@ -634,10 +655,12 @@ Outcome<UpdateStatisticsResult> LocalServer::UpdatePlayerStatistics(const std::s
         std::vector<int> versions;
         for (const auto& s : req.statistics) {
             int current = 0;
-            if (!limits::ValidText(s.statisticName, limits::kMaxKey) || !StatisticKnown(s.statisticName, &current))
+            if (!limits::ValidText(s.statisticName, limits::kMaxKey) ||
+                !StatisticKnown(s.statisticName, &current))
                 return O::Fail(ErrorCode::StatisticNotFound, "unknown statistic");
             if (s.version && *s.version != current)
-                return O::Fail(ErrorCode::StatisticVersionNotFound, "only the current version can be updated");
+                return O::Fail(ErrorCode::StatisticVersionNotFound,
+                               "only the current version can be updated");
             versions.push_back(current);
         }
         sql::Transaction t(db_);
@@ -675,16 +698,19 @@ struct BoardQuery {
 };
 }  // namespace
 
-Outcome<LeaderboardResult> LocalServer::GetLeaderboard(const std::string& ticket, const LeaderboardRequest& req) {
+Outcome<LeaderboardResult> LocalServer::GetLeaderboard(const std::string& ticket,
+                                                       const LeaderboardRequest& req) {
     using O = Outcome<LeaderboardResult>;
     return Guard<LeaderboardResult>([&]() -> O {
         if (PlayerForTicket(ticket).empty()) return O::Fail(ErrorCode::NotLoggedIn, "not logged in");
         if (req.maxResults < 1 || req.maxResults > limits::kMaxBoardRows || req.startPosition < 0 ||
             req.startPosition > limits::kMaxBoardStart)
-            return O::Fail(ErrorCode::InvalidRequest, "a board page is 1 to 100 rows from a position of 0 or more");
+            return O::Fail(ErrorCode::InvalidRequest,
+                           "a board page is 1 to 100 rows from a position of 0 or more");
         RollSeasons();
         int current = 0;
-        if (!limits::ValidText(req.statisticName, limits::kMaxKey) || !StatisticKnown(req.statisticName, &current))
+        if (!limits::ValidText(req.statisticName, limits::kMaxKey) ||
+            !StatisticKnown(req.statisticName, &current))
             return O::Fail(ErrorCode::StatisticNotFound, "unknown statistic");
         int version = req.version.value_or(current);
         if (version < 0 || version > current)
@@ -694,8 +720,8 @@ Outcome<LeaderboardResult> LocalServer::GetLeaderboard(const std::string& ticket
     });
 }
 
-Outcome<LeaderboardResult> LocalServer::GetLeaderboardAroundPlayer(const std::string& ticket,
-                                                                   const LeaderboardAroundPlayerRequest& req) {
+Outcome<LeaderboardResult> LocalServer::GetLeaderboardAroundPlayer(
+    const std::string& ticket, const LeaderboardAroundPlayerRequest& req) {
     using O = Outcome<LeaderboardResult>;
     return Guard<LeaderboardResult>([&]() -> O {
         std::string player = PlayerForTicket(ticket);
@@ -704,19 +730,22 @@ Outcome<LeaderboardResult> LocalServer::GetLeaderboardAroundPlayer(const std::st
             return O::Fail(ErrorCode::InvalidRequest, "a board page is 1 to 100 rows");
         RollSeasons();
         int current = 0;
-        if (!limits::ValidText(req.statisticName, limits::kMaxKey) || !StatisticKnown(req.statisticName, &current))
+        if (!limits::ValidText(req.statisticName, limits::kMaxKey) ||
+            !StatisticKnown(req.statisticName, &current))
             return O::Fail(ErrorCode::StatisticNotFound, "unknown statistic");
         int version = req.version.value_or(current);
         if (version < 0 || version > current)
             return O::Fail(ErrorCode::StatisticVersionNotFound, "no such statistic version");
         LeaderboardResult r;
         r.version = version;
-        sql::Stmt mine(db_, "SELECT value, seq FROM stat_values WHERE name = ? AND version = ? AND player_id = ?");
+        sql::Stmt mine(db_,
+                       "SELECT value, seq FROM stat_values WHERE name = ? AND version = ? AND player_id = ?");
         // A player without a value in that version has no place on its board.
         if (!mine.Bind(1, req.statisticName).Bind(2, version).Bind(3, player).Step()) return O::Ok(r);
         int64_t value = mine.Int(0), seq = mine.Int(1);
-        sql::Stmt above(db_, "SELECT COUNT(*) FROM stat_values WHERE name = ? AND version = ?"
-                             " AND (value > ? OR (value = ? AND seq < ?))");
+        sql::Stmt above(db_,
+                        "SELECT COUNT(*) FROM stat_values WHERE name = ? AND version = ?"
+                        " AND (value > ? OR (value = ? AND seq < ?))");
         above.Bind(1, req.statisticName).Bind(2, version).Bind(3, value).Bind(4, value).Bind(5, seq).Step();
         int64_t rank = above.Int(0);
         sql::Stmt total(db_, "SELECT COUNT(*) FROM stat_values WHERE name = ? AND version = ?");
@@ -763,7 +792,8 @@ Outcome<AvatarResult> LocalServer::UpdateAvatarUrl(const std::string& ticket, co
     });
 }
 
-Outcome<RedeemCouponResult> LocalServer::RedeemCoupon(const std::string& ticket, const RedeemCouponRequest& req) {
+Outcome<RedeemCouponResult> LocalServer::RedeemCoupon(const std::string& ticket,
+                                                      const RedeemCouponRequest& req) {
     using O = Outcome<RedeemCouponResult>;
     return Guard<RedeemCouponResult>([&]() -> O {
         std::string player = PlayerForTicket(ticket);
@@ -900,7 +930,8 @@ std::string LocalServer::SeedPlayer(const std::string& displayName,
                 sql::Stmt up(db_, "UPDATE players SET display_name = ?, display_key = ? WHERE id = ?");
                 up.Bind(1, displayName).Bind(2, key).Bind(3, id).Run();
             }
-            for (size_t i = 0; i < stats.size(); ++i) WriteStatistic(id, stats[i].first, versions[i], stats[i].second);
+            for (size_t i = 0; i < stats.size(); ++i)
+                WriteStatistic(id, stats[i].first, versions[i], stats[i].second);
             t.Commit();
             return id;
         },
@@ -933,7 +964,8 @@ std::optional<int> LocalServer::StatisticValue(const std::string& playerId, std:
             RollSeasons();
             int current = 0;
             if (!StatisticKnown(statistic, &current)) return std::nullopt;
-            sql::Stmt q(db_, "SELECT value FROM stat_values WHERE name = ? AND version = ? AND player_id = ?");
+            sql::Stmt q(db_,
+                        "SELECT value FROM stat_values WHERE name = ? AND version = ? AND player_id = ?");
             if (!q.Bind(1, statistic).Bind(2, version.value_or(current)).Bind(3, playerId).Step())
                 return std::nullopt;
             return static_cast<int>(q.Int(0));
@@ -960,7 +992,10 @@ bool LocalServer::AddCoupon(const std::string& catalogVersion, const std::string
             nlohmann::json list = nlohmann::json::array();
             for (const auto& g : items) list.push_back({{"itemId", g.itemId}, {"count", g.count}});
             sql::Stmt ins(db_, "INSERT OR REPLACE INTO coupons(catalog, code, items) VALUES(?, ?, ?)");
-            ins.Bind(1, catalogVersion.empty() ? std::string("1") : catalogVersion).Bind(2, code).Bind(3, list.dump()).Run();
+            ins.Bind(1, catalogVersion.empty() ? std::string("1") : catalogVersion)
+                .Bind(2, code)
+                .Bind(3, list.dump())
+                .Run();
             return true;
         },
         false);

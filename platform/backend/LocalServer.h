@@ -21,14 +21,16 @@ struct Outcome {
     std::optional<T> value;
     Error error;
     bool ok() const { return value.has_value(); }
-    static Outcome Fail(ErrorCode code, std::string message) { return Outcome{std::nullopt, {code, std::move(message)}}; }
+    static Outcome Fail(ErrorCode code, std::string message) {
+        return Outcome{std::nullopt, {code, std::move(message)}};
+    }
     static Outcome Ok(T v) { return Outcome{std::move(v), {}}; }
 };
 
 // Every operation runs at once and in full: its changes are committed before it returns. Operations that act
 // for a player take the session ticket of the call and act only for that ticket's player.
 class LocalServer {
-public:
+  public:
     struct Options {
         int passwordIterations = 120000;  // PBKDF2 rounds for new password hashes
     };
@@ -59,7 +61,8 @@ public:
     Outcome<LeaderboardResult> GetLeaderboard(const std::string& ticket, const LeaderboardRequest&);
     Outcome<LeaderboardResult> GetLeaderboardAroundPlayer(const std::string& ticket,
                                                           const LeaderboardAroundPlayerRequest&);
-    Outcome<DisplayNameResult> UpdateUserTitleDisplayName(const std::string& ticket, const DisplayNameRequest&);
+    Outcome<DisplayNameResult> UpdateUserTitleDisplayName(const std::string& ticket,
+                                                          const DisplayNameRequest&);
     Outcome<AvatarResult> UpdateAvatarUrl(const std::string& ticket, const AvatarRequest&);
     Outcome<RedeemCouponResult> RedeemCoupon(const std::string& ticket, const RedeemCouponRequest&);
     Outcome<ServerTimeResult> GetServerTime(const std::string& ticket);
@@ -90,7 +93,8 @@ public:
     std::optional<int> CurrentVersion(std::string_view statistic);
     // A player with a display name (empty for none) and statistics in their current versions; returns the new
     // player id, empty when the name is taken or invalid or a statistic is unknown.
-    std::string SeedPlayer(const std::string& displayName, const std::vector<std::pair<std::string, int>>& stats);
+    std::string SeedPlayer(const std::string& displayName,
+                           const std::vector<std::pair<std::string, int>>& stats);
     bool SetStatistic(const std::string& playerId, std::string_view statistic, int value,
                       std::optional<int> version = std::nullopt);
     std::optional<int> StatisticValue(const std::string& playerId, std::string_view statistic,
@@ -103,7 +107,7 @@ public:
     std::string DisplayNameOf(const std::string& playerId);
     int PlayerCount();
 
-private:
+  private:
     template <class T, class F>
     Outcome<T> Guard(F&& body);
     void CreateSchema();

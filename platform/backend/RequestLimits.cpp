@@ -6,8 +6,8 @@
 namespace backend::limits {
 namespace {
 bool NameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
-           c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '.' || c == '-';
 }
 bool NameOf(std::string_view s, size_t min, size_t max) {
     if (s.size() < min || s.size() > max) return false;
@@ -45,8 +45,8 @@ bool ValidUtf8(std::string_view text, bool allowControls) {
             cp = (cp << 6) | (c & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
+        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
+            cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
             return false;
         if (cp == 0) return false;
         if (!allowControls && (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))) return false;
@@ -62,7 +62,9 @@ size_t CodePoints(std::string_view text) {
     return count;
 }
 
-bool ValidText(std::string_view text, size_t maxBytes) { return text.size() <= maxBytes && ValidUtf8(text, false); }
+bool ValidText(std::string_view text, size_t maxBytes) {
+    return text.size() <= maxBytes && ValidUtf8(text, false);
+}
 
 bool ValidToken(std::string_view text, size_t maxBytes) {
     if (text.empty() || text.size() > maxBytes) return false;
@@ -76,7 +78,8 @@ bool ValidRecordKey(std::string_view key) { return ValidToken(key, kMaxKey); }
 bool ValidEmail(std::string_view email) {
     if (email.size() < 3 || email.size() > kMaxEmail) return false;
     size_t at = email.find('@');
-    if (at == std::string_view::npos || at == 0 || email.find('@', at + 1) != std::string_view::npos) return false;
+    if (at == std::string_view::npos || at == 0 || email.find('@', at + 1) != std::string_view::npos)
+        return false;
     std::string_view local = email.substr(0, at), domain = email.substr(at + 1);
     if (local.size() > 64 || domain.size() < 3) return false;
     for (char c : email) {

@@ -26,10 +26,10 @@ bool ValidText(std::string_view text, size_t maxBytes);
 bool ValidToken(std::string_view text, size_t maxBytes);
 bool ValidRecordKey(std::string_view key);
 bool ValidEmail(std::string_view email);
-bool ValidPassword(std::string_view password);              // 6 to 100 bytes of text
-bool ValidUsername(std::string_view username);              // 3 to 20 of A-Z a-z 0-9 _ . -
-bool ValidDisplayName(std::string_view name);               // 2 to 25 characters, not blank
-bool ValidGameServicesPlayer(std::string_view playerId);    // 1 to 64 of A-Z a-z 0-9 _ . -
+bool ValidPassword(std::string_view password);            // 6 to 100 bytes of text
+bool ValidUsername(std::string_view username);            // 3 to 20 of A-Z a-z 0-9 _ . -
+bool ValidDisplayName(std::string_view name);             // 2 to 25 characters, not blank
+bool ValidGameServicesPlayer(std::string_view playerId);  // 1 to 64 of A-Z a-z 0-9 _ . -
 std::string AsciiLower(std::string_view text);
 
 }  // namespace backend::limits

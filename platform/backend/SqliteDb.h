@@ -14,12 +14,12 @@ namespace backend::sql {
 
 // Thrown inside the backend only; the service turns it into a ServerError reply.
 class DbError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Db {
-public:
+  public:
     Db() = default;
     ~Db();
     Db(const Db&) = delete;
@@ -34,12 +34,12 @@ public:
     int Changes() const;
     sqlite3* handle() const { return db_; }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
 };
 
 class Stmt {
-public:
+  public:
     Stmt(Db& db, const char* sql);
     ~Stmt();
     Stmt(const Stmt&) = delete;
@@ -61,19 +61,19 @@ public:
     std::string Text(int column) const;
     std::vector<unsigned char> Blob(int column) const;
 
-private:
+  private:
     Db& db_;
     sqlite3_stmt* stmt_ = nullptr;
 };
 
 // Begins an immediate transaction; rolls back unless Commit was called.
 class Transaction {
-public:
+  public:
     explicit Transaction(Db& db);
     ~Transaction();
     void Commit();
 
-private:
+  private:
     Db& db_;
     bool done_ = false;
 };

@@ -30,7 +30,8 @@ engine::Vector2 WindowToCanvas(const CanvasMapping& m, float windowX, float wind
 // A canvas pixel (origin bottom-left) as a window pixel (origin top-left).
 engine::Vector2 CanvasToWindow(const CanvasMapping& m, engine::Vector2 canvas);
 // The world point under a window pixel.
-engine::Vector3 WindowToWorld(const CanvasMapping& m, const engine::Camera& camera, float windowX, float windowY);
+engine::Vector3 WindowToWorld(const CanvasMapping& m, const engine::Camera& camera, float windowX,
+                              float windowY);
 // Whether a window pixel lies inside the camera viewport (not on a bar).
 bool InViewport(const CanvasMapping& m, float windowX, float windowY);
 

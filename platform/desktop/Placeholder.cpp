@@ -24,12 +24,18 @@ engine::Color FromHue(float hue) {
     float h6 = hue * 6, f = h6 - std::floor(h6);
     float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     switch (static_cast<int>(h6) % 6) {
-        case 0: return {v, t, p, 1};
-        case 1: return {q, v, p, 1};
-        case 2: return {p, v, t, 1};
-        case 3: return {p, q, v, 1};
-        case 4: return {t, p, v, 1};
-        default: return {v, p, q, 1};
+        case 0:
+            return {v, t, p, 1};
+        case 1:
+            return {q, v, p, 1};
+        case 2:
+            return {p, v, t, 1};
+        case 3:
+            return {p, q, v, 1};
+        case 4:
+            return {t, p, v, 1};
+        default:
+            return {v, p, q, 1};
     }
 }
 
@@ -49,14 +55,22 @@ ShapeKind KindOfPath(std::string_view path) {
 
 engine::Color PlaceholderColor(std::string_view path) {
     switch (KindOfPath(path)) {
-        case ShapeKind::Hero: return Rgb(64, 132, 255);
-        case ShapeKind::Monster: return Rgb(226, 58, 58);
-        case ShapeKind::Tile: return Rgb(196, 164, 104);
-        case ShapeKind::Platform: return Rgb(92, 168, 112);
-        case ShapeKind::Effect: return Rgb(255, 164, 32);
-        case ShapeKind::Projectile: return Rgb(236, 84, 224);
-        case ShapeKind::Card: return Rgb(150, 98, 222);
-        case ShapeKind::Other: break;
+        case ShapeKind::Hero:
+            return Rgb(64, 132, 255);
+        case ShapeKind::Monster:
+            return Rgb(226, 58, 58);
+        case ShapeKind::Tile:
+            return Rgb(196, 164, 104);
+        case ShapeKind::Platform:
+            return Rgb(92, 168, 112);
+        case ShapeKind::Effect:
+            return Rgb(255, 164, 32);
+        case ShapeKind::Projectile:
+            return Rgb(236, 84, 224);
+        case ShapeKind::Card:
+            return Rgb(150, 98, 222);
+        case ShapeKind::Other:
+            break;
     }
     // FNV-1a of the folder, so one folder keeps one colour from run to run.
     uint32_t h = 2166136261u;
@@ -66,14 +80,22 @@ engine::Color PlaceholderColor(std::string_view path) {
 
 engine::Vector2 BaseSize(ShapeKind kind) {
     switch (kind) {
-        case ShapeKind::Hero: return {0.8f, 0.8f};
-        case ShapeKind::Monster: return {0.7f, 0.7f};
-        case ShapeKind::Tile: return {0.96f, 0.96f};
-        case ShapeKind::Platform: return {0.9f, 0.9f};
-        case ShapeKind::Effect: return {0.6f, 0.6f};
-        case ShapeKind::Projectile: return {0.3f, 0.3f};
-        case ShapeKind::Card: return {0.9f, 1.2f};
-        case ShapeKind::Other: break;
+        case ShapeKind::Hero:
+            return {0.8f, 0.8f};
+        case ShapeKind::Monster:
+            return {0.7f, 0.7f};
+        case ShapeKind::Tile:
+            return {0.96f, 0.96f};
+        case ShapeKind::Platform:
+            return {0.9f, 0.9f};
+        case ShapeKind::Effect:
+            return {0.6f, 0.6f};
+        case ShapeKind::Projectile:
+            return {0.3f, 0.3f};
+        case ShapeKind::Card:
+            return {0.9f, 1.2f};
+        case ShapeKind::Other:
+            break;
     }
     return {1, 1};
 }

@@ -42,17 +42,28 @@ bool NamedColor(std::string_view name, engine::Color& out) {
         engine::Color color;
     };
     static constexpr Named kNames[] = {
-        {"aqua", {0, 1, 1, 1}},           {"black", {0, 0, 0, 1}},
-        {"blue", {0, 0, 1, 1}},           {"brown", {0.647f, 0.165f, 0.165f, 1}},
-        {"cyan", {0, 1, 1, 1}},           {"darkblue", {0, 0, 0.627f, 1}},
-        {"fuchsia", {1, 0, 1, 1}},        {"green", {0, 0.502f, 0, 1}},
-        {"grey", {0.502f, 0.502f, 0.502f, 1}}, {"lightblue", {0.678f, 0.847f, 0.902f, 1}},
-        {"lime", {0, 1, 0, 1}},           {"magenta", {1, 0, 1, 1}},
-        {"maroon", {0.502f, 0, 0, 1}},    {"navy", {0, 0, 0.502f, 1}},
-        {"olive", {0.502f, 0.502f, 0, 1}}, {"orange", {1, 0.647f, 0, 1}},
-        {"purple", {0.502f, 0, 0.502f, 1}}, {"red", {1, 0, 0, 1}},
-        {"silver", {0.753f, 0.753f, 0.753f, 1}}, {"teal", {0, 0.502f, 0.502f, 1}},
-        {"white", {1, 1, 1, 1}},          {"yellow", {1, 0.922f, 0.016f, 1}},
+        {"aqua", {0, 1, 1, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"brown", {0.647f, 0.165f, 0.165f, 1}},
+        {"cyan", {0, 1, 1, 1}},
+        {"darkblue", {0, 0, 0.627f, 1}},
+        {"fuchsia", {1, 0, 1, 1}},
+        {"green", {0, 0.502f, 0, 1}},
+        {"grey", {0.502f, 0.502f, 0.502f, 1}},
+        {"lightblue", {0.678f, 0.847f, 0.902f, 1}},
+        {"lime", {0, 1, 0, 1}},
+        {"magenta", {1, 0, 1, 1}},
+        {"maroon", {0.502f, 0, 0, 1}},
+        {"navy", {0, 0, 0.502f, 1}},
+        {"olive", {0.502f, 0.502f, 0, 1}},
+        {"orange", {1, 0.647f, 0, 1}},
+        {"purple", {0.502f, 0, 0.502f, 1}},
+        {"red", {1, 0, 0, 1}},
+        {"silver", {0.753f, 0.753f, 0.753f, 1}},
+        {"teal", {0, 0.502f, 0.502f, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"yellow", {1, 0.922f, 0.016f, 1}},
     };
     std::string n = Lower(name);
     for (auto& k : kNames)
@@ -79,9 +90,15 @@ std::vector<TextRun> ParseRichText(std::string_view text) {
                     s.hasColor = true;
                     s.color = st.style.color;
                     break;
-                case Style::Tag::Size: s.size = st.style.size; break;
-                case Style::Tag::Bold: s.bold = true; break;
-                case Style::Tag::Italic: s.italic = true; break;
+                case Style::Tag::Size:
+                    s.size = st.style.size;
+                    break;
+                case Style::Tag::Bold:
+                    s.bold = true;
+                    break;
+                case Style::Tag::Italic:
+                    s.italic = true;
+                    break;
             }
         }
         current = s;
@@ -103,11 +120,16 @@ std::vector<TextRun> ParseRichText(std::string_view text) {
             std::string name = Lower(body.substr(1));
             Style::Tag want{};
             bool known = true;
-            if (name == "color") want = Style::Tag::Color;
-            else if (name == "size") want = Style::Tag::Size;
-            else if (name == "b") want = Style::Tag::Bold;
-            else if (name == "i") want = Style::Tag::Italic;
-            else known = false;
+            if (name == "color")
+                want = Style::Tag::Color;
+            else if (name == "size")
+                want = Style::Tag::Size;
+            else if (name == "b")
+                want = Style::Tag::Bold;
+            else if (name == "i")
+                want = Style::Tag::Italic;
+            else
+                known = false;
             if (known && !stack.empty() && stack.back().tag == want) {
                 flush();
                 stack.pop_back();
@@ -118,7 +140,8 @@ std::vector<TextRun> ParseRichText(std::string_view text) {
             auto eq = body.find('=');
             std::string name = Lower(body.substr(0, eq));
             std::string_view value = eq == std::string_view::npos ? std::string_view{} : body.substr(eq + 1);
-            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                value.back() == value.front())
                 value = value.substr(1, value.size() - 2);
             Style st{};
             if (name == "color" && eq != std::string_view::npos) {

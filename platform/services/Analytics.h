@@ -14,14 +14,14 @@ struct AnalyticsEvent {
 
 // Headless it records the events; nothing leaves the device.
 class Analytics {
-public:
+  public:
     void LogEvent(const std::string& name);
     void LogEvent(const std::string& name, const std::string& parameter, int value);
     const std::vector<AnalyticsEvent>& Events() const { return events_; }
     // A line each: "NAME" or "NAME PARAMETER=VALUE".
     const std::vector<std::string>& Records() const { return records_; }
 
-private:
+  private:
     std::vector<AnalyticsEvent> events_;
     std::vector<std::string> records_;
 };

@@ -8,7 +8,7 @@ namespace services {
 
 // Headless it records what it is asked; the desktop build hands links and quitting to its window.
 class Device {
-public:
+  public:
     static constexpr int kNeverSleep = -1;
     static constexpr int kSystemSetting = -2;
 
@@ -25,7 +25,9 @@ public:
     void Quit();
     bool quitRequested() const { return quitRequested_; }
     void SetQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
-    void SetLinkHandler(std::function<void(const std::string&)> handler) { linkHandler_ = std::move(handler); }
+    void SetLinkHandler(std::function<void(const std::string&)> handler) {
+        linkHandler_ = std::move(handler);
+    }
     // Seconds before the screen dims, or kNeverSleep / kSystemSetting.
     void SetSleepTimeout(int timeout);
     int sleepTimeout() const { return sleepTimeout_; }
@@ -37,7 +39,7 @@ public:
     void SetDeviceModel(std::string model) { model_ = std::move(model); }
     void SetOperatingSystem(std::string os) { os_ = std::move(os); }
 
-private:
+  private:
     std::string language_, model_, os_;
     std::vector<std::string> links_, records_;
     bool quitRequested_ = false;

@@ -19,7 +19,9 @@ LaterQueue::~LaterQueue() {
     engine_.RemoveHook(hook_);
 }
 
-void LaterQueue::Post(std::function<void()> fn, Owner owner) { items_.push_back({ticks_, std::move(owner), std::move(fn)}); }
+void LaterQueue::Post(std::function<void()> fn, Owner owner) {
+    items_.push_back({ticks_, std::move(owner), std::move(fn)});
+}
 
 void LaterQueue::Run() {
     ++ticks_;

@@ -17,7 +17,7 @@ using Owner = std::weak_ptr<const void>;
 Owner Unowned();
 
 class LaterQueue {
-public:
+  public:
     explicit LaterQueue(engine::Engine& engine);
     ~LaterQueue();
     LaterQueue(const LaterQueue&) = delete;
@@ -27,7 +27,7 @@ public:
     void Post(std::function<void()> fn, Owner owner);
     size_t pending() const { return items_.size(); }
 
-private:
+  private:
     struct Item {
         uint64_t tick;
         Owner owner;

@@ -37,7 +37,8 @@ void MobileServices::Raise(bool succeeded) {
     for (const auto& l : copy) {
         if (l.succeeded != succeeded || l.owner.expired() || !l.fn) continue;
         // A listener removed by an earlier one in this round hears nothing more.
-        bool still = std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& x) { return x.id == l.id; });
+        bool still = std::any_of(listeners_.begin(), listeners_.end(),
+                                 [&](const Listener& x) { return x.id == l.id; });
         if (still) l.fn();
     }
 }
@@ -53,8 +54,9 @@ int MobileServices::AddSignInFailedListener(std::function<void()> fn, Owner owne
 }
 
 void MobileServices::RemoveListener(int id) {
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.id == id; }),
-                     listeners_.end());
+    listeners_.erase(
+        std::remove_if(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.id == id; }),
+        listeners_.end());
 }
 
 void MobileServices::Authenticate(std::function<void(bool)> done, Owner owner) {
@@ -68,8 +70,8 @@ void MobileServices::Authenticate(std::function<void(bool)> done, Owner owner) {
 
 void MobileServices::ScheduleNotification(const LocalNotification& n) {
     pending_.push_back(n);
-    records_.push_back("schedule " + std::to_string(n.delaySeconds) + " " + n.category + " " + n.title + " | " +
-                       n.body);
+    records_.push_back("schedule " + std::to_string(n.delaySeconds) + " " + n.category + " " + n.title +
+                       " | " + n.body);
 }
 
 void MobileServices::CancelAllNotifications() {

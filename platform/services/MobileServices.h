@@ -24,7 +24,7 @@ struct LocalNotification {
 // (backend::GameServicesProvider); without one, signing in fails. Events and answers come at the start of a
 // later frame.
 class MobileServices {
-public:
+  public:
     explicit MobileServices(engine::Engine& engine);
 
     // ---- Game services ----
@@ -49,10 +49,11 @@ public:
     const std::vector<std::string>& Records() const { return records_; }
 
     // ---- Test controls ----
-    // Whether the platform lets the player sign in (default true); the next initialise and authenticate follow.
+    // Whether the platform lets the player sign in (default true); the next initialise and authenticate
+    // follow.
     void SetSignInAvailable(bool available) { available_ = available; }
 
-private:
+  private:
     struct Listener {
         int id;
         bool succeeded;

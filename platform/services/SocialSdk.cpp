@@ -3,7 +3,8 @@
 
 namespace services {
 
-void SocialSdk::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideGame, Owner owner) {
+void SocialSdk::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideGame,
+                     Owner owner) {
     records_.push_back("init");
     onHide_ = std::move(onHideGame);
     hideOwner_ = owner;

@@ -14,12 +14,12 @@ namespace services {
 
 // Headless, initialising completes at the start of the next frame; tests make the SDK hide the game.
 class SocialSdk {
-public:
+  public:
     explicit SocialSdk(engine::Engine& engine) : later_(engine) {}
 
     bool IsInitialized() const { return initialized_; }
-    // onInitComplete runs once the SDK is ready; onHideGame(gameShown) whenever the SDK hides or shows the game.
-    // Both are dropped once their owner has gone.
+    // onInitComplete runs once the SDK is ready; onHideGame(gameShown) whenever the SDK hides or shows the
+    // game. Both are dropped once their owner has gone.
     void Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideGame, Owner owner);
     void ActivateApp();
     // A line each: "init", "ready", "activate", "hide", "show".
@@ -28,7 +28,7 @@ public:
     // Test control: the SDK hides (gameShown false) or shows the game again.
     void SimulateHideGame(bool gameShown);
 
-private:
+  private:
     LaterQueue later_;
     bool initialized_ = false;
     std::function<void(bool)> onHide_;

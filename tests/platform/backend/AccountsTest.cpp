@@ -38,11 +38,13 @@ TEST_F(BackendTest, EveryPlayerCallBeforeALoginAnswersNotLoggedIn) {
     EXPECT_EQ(Run(&Backend::GetAccountInfo, AccountInfoRequest{}).code(), ErrorCode::NotLoggedIn);
     EXPECT_EQ(Submit("hunter", 3).code(), ErrorCode::NotLoggedIn);
     EXPECT_EQ(Write("Map", "{}").code(), ErrorCode::NotLoggedIn);
-    EXPECT_EQ(Run(&Backend::RedeemCoupon, RedeemCouponRequest{"HEROTDWELCOM", "1"}).code(), ErrorCode::NotLoggedIn);
+    EXPECT_EQ(Run(&Backend::RedeemCoupon, RedeemCouponRequest{"HEROTDWELCOM", "1"}).code(),
+              ErrorCode::NotLoggedIn);
 }
 
 TEST_F(BackendTest, RegistrationRefusalsCarryTheCodesTheLoginScreenTellsApart) {
-    ASSERT_TRUE(Run(&Backend::RegisterUser, RegisterRequest{"taken@example.com", "secret-pw", "TakenName", ""}).ok());
+    ASSERT_TRUE(
+        Run(&Backend::RegisterUser, RegisterRequest{"taken@example.com", "secret-pw", "TakenName", ""}).ok());
     struct Case {
         RegisterRequest req;
         ErrorCode code;
@@ -69,7 +71,8 @@ TEST_F(BackendTest, RegistrationRefusalsCarryTheCodesTheLoginScreenTellsApart) {
 }
 
 TEST_F(BackendTest, EmailLoginChecksThePasswordAndIgnoresTheAddressCase) {
-    auto reg = Run(&Backend::RegisterUser, RegisterRequest{"Hero@Example.com", "open-sesame", "HeroUser", "Hero"});
+    auto reg =
+        Run(&Backend::RegisterUser, RegisterRequest{"Hero@Example.com", "open-sesame", "HeroUser", "Hero"});
     ASSERT_TRUE(reg.ok());
     api().ForgetSession();
     auto ok = Run(&Backend::LoginWithEmail, EmailLoginRequest{"hero@example.COM", "open-sesame"});
@@ -88,7 +91,8 @@ TEST_F(BackendTest, PasswordsAreKeptAsSaltedHashesAndNeverLogged) {
     ASSERT_TRUE(Run(&Backend::LoginWithEmail, EmailLoginRequest{"one@example.com", password}).ok());
     Run(&Backend::LoginWithEmail, EmailLoginRequest{"one@example.com", password + "x"});
     for (const auto& line : engine::log::Lines()) EXPECT_EQ(line.find(password), std::string::npos) << line;
-    for (const auto& line : local_->RequestLogLines()) EXPECT_EQ(line.find(password), std::string::npos) << line;
+    for (const auto& line : local_->RequestLogLines())
+        EXPECT_EQ(line.find(password), std::string::npos) << line;
     eng_.reset();  // closes the database
     for (const char* f : {"backend.db", "backend.db-wal"}) {
         EXPECT_EQ(FileText(dir_ / f).find(password), std::string::npos) << f;
@@ -99,17 +103,21 @@ TEST_F(BackendTest, PasswordsAreKeptAsSaltedHashesAndNeverLogged) {
 TEST_F(BackendTest, AddingUserNameAndPasswordTurnsTheGuestIntoAnEmailAccount) {
     ASSERT_TRUE(Run(&Backend::RegisterUser, RegisterRequest{"other@example.com", "pw-other", "", ""}).ok());
     std::string guest = DeviceLogin("guest-device");
-    EXPECT_EQ(Run(&Backend::AddUsernamePassword, AddUsernamePasswordRequest{guest, "other@example.com", "pw-guest"})
+    EXPECT_EQ(
+        Run(&Backend::AddUsernamePassword, AddUsernamePasswordRequest{guest, "other@example.com", "pw-guest"})
+            .code(),
+        ErrorCode::EmailAddressNotAvailable);
+    EXPECT_EQ(Run(&Backend::AddUsernamePassword, AddUsernamePasswordRequest{"", "g@example.com", "pw-guest"})
                   .code(),
-              ErrorCode::EmailAddressNotAvailable);
-    EXPECT_EQ(Run(&Backend::AddUsernamePassword, AddUsernamePasswordRequest{"", "g@example.com", "pw-guest"}).code(),
               ErrorCode::InvalidUsername);
-    auto added = Run(&Backend::AddUsernamePassword, AddUsernamePasswordRequest{guest, "g@example.com", "pw-guest"});
+    auto added =
+        Run(&Backend::AddUsernamePassword, AddUsernamePasswordRequest{guest, "g@example.com", "pw-guest"});
     ASSERT_TRUE(added.ok());
     EXPECT_EQ(added.value->username, guest);
-    EXPECT_EQ(Run(&Backend::AddUsernamePassword, AddUsernamePasswordRequest{"Another", "h@example.com", "pw-guest"})
-                  .code(),
-              ErrorCode::AccountAlreadyLinked);
+    EXPECT_EQ(
+        Run(&Backend::AddUsernamePassword, AddUsernamePasswordRequest{"Another", "h@example.com", "pw-guest"})
+            .code(),
+        ErrorCode::AccountAlreadyLinked);
 
     api().ForgetSession();
     auto login = Run(&Backend::LoginWithEmail, EmailLoginRequest{"g@example.com", "pw-guest"});

@@ -29,13 +29,14 @@ struct Answer {
 
 inline std::filesystem::path MakeTempDir() {
     std::random_device rd;
-    auto dir = std::filesystem::temp_directory_path() / ("herotd-backend-" + std::to_string(rd()) + std::to_string(rd()));
+    auto dir = std::filesystem::temp_directory_path() /
+               ("herotd-backend-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(dir);
     return dir;
 }
 
 class BackendTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::log::SetEcho(false);
         dir_ = MakeTempDir();

@@ -12,7 +12,8 @@ constexpr int64_t kMonday = 1468LL * 86400;
 std::vector<std::string> Names(const Answer<LeaderboardResult>& a) {
     std::vector<std::string> out;
     if (a.ok())
-        for (const auto& e : a.value->leaderboard) out.push_back(e.displayName + "@" + std::to_string(e.position));
+        for (const auto& e : a.value->leaderboard)
+            out.push_back(e.displayName + "@" + std::to_string(e.position));
     return out;
 }
 
@@ -35,20 +36,24 @@ TEST_F(BackendTest, BoardsOrderByValueThenByTheEarlierUpdate) {
 
     auto own = Run(&Backend::GetLeaderboardAroundPlayer, LeaderboardAroundPlayerRequest{"hunter", 1, {}});
     EXPECT_EQ(Names(own), (std::vector<std::string>{"Me@3"}));
-    EXPECT_EQ(Names(Run(&Backend::GetLeaderboardAroundPlayer, LeaderboardAroundPlayerRequest{"hunter", 3, {}})),
-              (std::vector<std::string>{"Alpha@1", "Charlie@2", "Me@3"}));
+    EXPECT_EQ(
+        Names(Run(&Backend::GetLeaderboardAroundPlayer, LeaderboardAroundPlayerRequest{"hunter", 3, {}})),
+        (std::vector<std::string>{"Alpha@1", "Charlie@2", "Me@3"}));
 
     // Sending the same value again keeps the place among equals; a higher one moves up.
     ASSERT_TRUE(Submit("hunter", 100).ok());
-    EXPECT_EQ(Names(Run(&Backend::GetLeaderboardAroundPlayer, LeaderboardAroundPlayerRequest{"hunter", 1, {}})),
-              (std::vector<std::string>{"Me@3"}));
+    EXPECT_EQ(
+        Names(Run(&Backend::GetLeaderboardAroundPlayer, LeaderboardAroundPlayerRequest{"hunter", 1, {}})),
+        (std::vector<std::string>{"Me@3"}));
     ASSERT_TRUE(Submit("hunter", 101).ok());
-    EXPECT_EQ(Names(Run(&Backend::GetLeaderboardAroundPlayer, LeaderboardAroundPlayerRequest{"hunter", 1, {}})),
-              (std::vector<std::string>{"Me@1"}));
+    EXPECT_EQ(
+        Names(Run(&Backend::GetLeaderboardAroundPlayer, LeaderboardAroundPlayerRequest{"hunter", 1, {}})),
+        (std::vector<std::string>{"Me@1"}));
     // The value is the one submitted, also when it is lower.
     ASSERT_TRUE(Submit("hunter", 7).ok());
-    EXPECT_EQ(Names(Run(&Backend::GetLeaderboardAroundPlayer, LeaderboardAroundPlayerRequest{"hunter", 1, {}})),
-              (std::vector<std::string>{"Me@3"}));
+    EXPECT_EQ(
+        Names(Run(&Backend::GetLeaderboardAroundPlayer, LeaderboardAroundPlayerRequest{"hunter", 1, {}})),
+        (std::vector<std::string>{"Me@3"}));
 }
 
 TEST_F(BackendTest, APlayerWithoutAValueHasNoPlaceAndNamelessPlayersShowAnEmptyName) {
@@ -73,7 +78,8 @@ TEST_F(BackendTest, SeasonalStatisticsStartAtTheirFirstVersionsAndRollOnMondayMi
     local_->SeedPlayer("Rival", {{"BattleField01", 2000}});
     DeviceLogin("dev");
     ASSERT_TRUE(Submit("BattleField01", 1500).ok());
-    auto before = Run(&Backend::GetLeaderboardAroundPlayer, LeaderboardAroundPlayerRequest{"BattleField01", 1, {}});
+    auto before =
+        Run(&Backend::GetLeaderboardAroundPlayer, LeaderboardAroundPlayerRequest{"BattleField01", 1, {}});
     ASSERT_TRUE(before.ok());
     EXPECT_EQ(before.value->version, 8);
 
@@ -86,11 +92,13 @@ TEST_F(BackendTest, SeasonalStatisticsStartAtTheirFirstVersionsAndRollOnMondayMi
     EXPECT_EQ(local_->server().CurrentVersion("M_Tower"), 16);
     EXPECT_EQ(local_->server().CurrentVersion("hunter"), 0);
 
-    auto current = Run(&Backend::GetLeaderboardAroundPlayer, LeaderboardAroundPlayerRequest{"BattleField01", 1, {}});
+    auto current =
+        Run(&Backend::GetLeaderboardAroundPlayer, LeaderboardAroundPlayerRequest{"BattleField01", 1, {}});
     ASSERT_TRUE(current.ok());
     EXPECT_EQ(current.value->version, 9);
     EXPECT_TRUE(current.value->leaderboard.empty()) << "a new season starts empty";
-    auto previous = Run(&Backend::GetLeaderboardAroundPlayer, LeaderboardAroundPlayerRequest{"BattleField01", 1, 8});
+    auto previous =
+        Run(&Backend::GetLeaderboardAroundPlayer, LeaderboardAroundPlayerRequest{"BattleField01", 1, 8});
     ASSERT_TRUE(previous.ok());
     ASSERT_EQ(previous.value->leaderboard.size(), 1u);
     EXPECT_EQ(previous.value->leaderboard[0].statValue, 1500);
@@ -98,16 +106,19 @@ TEST_F(BackendTest, SeasonalStatisticsStartAtTheirFirstVersionsAndRollOnMondayMi
     EXPECT_EQ(previous.value->version, 8);
 
     ASSERT_TRUE(Submit("BattleField01", 10).ok());
-    EXPECT_EQ(Run(&Backend::GetLeaderboard, LeaderboardRequest{"BattleField01", 0, 50, 8}).value->leaderboard.size(),
+    EXPECT_EQ(Run(&Backend::GetLeaderboard, LeaderboardRequest{"BattleField01", 0, 50, 8})
+                  .value->leaderboard.size(),
               2u);
-    EXPECT_EQ(Run(&Backend::GetLeaderboard, LeaderboardRequest{"BattleField01", 0, 50, {}}).value->leaderboard.size(),
+    EXPECT_EQ(Run(&Backend::GetLeaderboard, LeaderboardRequest{"BattleField01", 0, 50, {}})
+                  .value->leaderboard.size(),
               1u);
     UpdateStatisticsRequest old;
     old.statistics.push_back({"BattleField01", 5, 8});
     EXPECT_EQ(Run(&Backend::UpdatePlayerStatistics, old).code(), ErrorCode::StatisticVersionNotFound);
     EXPECT_EQ(Run(&Backend::GetLeaderboard, LeaderboardRequest{"BattleField01", 0, 50, 10}).code(),
               ErrorCode::StatisticVersionNotFound);
-    EXPECT_TRUE(Run(&Backend::GetLeaderboard, LeaderboardRequest{"BattleField01", 0, 50, 7}).value->leaderboard.empty());
+    EXPECT_TRUE(Run(&Backend::GetLeaderboard, LeaderboardRequest{"BattleField01", 0, 50, 7})
+                    .value->leaderboard.empty());
 }
 
 TEST_F(BackendTest, SeasonsCountEveryMondayPassedAndNeverGoBack) {
@@ -141,7 +152,8 @@ TEST_F(BackendTest, DisplayNamesAreUniqueWhateverTheirCase) {
     auto set = Run(&Backend::UpdateUserTitleDisplayName, DisplayNameRequest{"Knight"});
     ASSERT_TRUE(set.ok());
     EXPECT_EQ(set.value->displayName, "Knight");
-    EXPECT_TRUE(Run(&Backend::UpdateUserTitleDisplayName, DisplayNameRequest{"Knight"}).ok()) << "one's own name";
+    EXPECT_TRUE(Run(&Backend::UpdateUserTitleDisplayName, DisplayNameRequest{"Knight"}).ok())
+        << "one's own name";
 
     DeviceLogin("b");
     EXPECT_EQ(Run(&Backend::UpdateUserTitleDisplayName, DisplayNameRequest{"knight"}).code(),
@@ -169,8 +181,10 @@ TEST_F(BackendTest, CouponsRedeemOncePerPlayer) {
     EXPECT_EQ(first.value->grantedItems[0].itemId, "HeroBook");
     EXPECT_EQ(Run(&Backend::RedeemCoupon, RedeemCouponRequest{"HEROTDWELCOM", "1"}).code(),
               ErrorCode::CouponAlreadyRedeemed);
-    EXPECT_EQ(Run(&Backend::RedeemCoupon, RedeemCouponRequest{"herotdwelcom", "1"}).code(), ErrorCode::CouponNotFound);
-    EXPECT_EQ(Run(&Backend::RedeemCoupon, RedeemCouponRequest{"HEROTDWELCOM", "2"}).code(), ErrorCode::CouponNotFound);
+    EXPECT_EQ(Run(&Backend::RedeemCoupon, RedeemCouponRequest{"herotdwelcom", "1"}).code(),
+              ErrorCode::CouponNotFound);
+    EXPECT_EQ(Run(&Backend::RedeemCoupon, RedeemCouponRequest{"HEROTDWELCOM", "2"}).code(),
+              ErrorCode::CouponNotFound);
 
     ASSERT_TRUE(local_->server().AddCoupon("1", "TESTCOUPON12", {{"Gem", 5}}));
     auto added = Run(&Backend::RedeemCoupon, RedeemCouponRequest{"TESTCOUPON12", ""});
@@ -189,10 +203,11 @@ TEST_F(BackendTest, TheServerClockIsRealUtcUntilSetAndThenRunsOnWithTheGame) {
     DeviceLogin("dev");
     auto real = Run(&Backend::GetServerTime, ServerTimeRequest{});
     ASSERT_TRUE(real.ok());
-    int64_t unix = std::chrono::duration_cast<std::chrono::seconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
-    EXPECT_NEAR(static_cast<double>(real.value->secondsSince2020), static_cast<double>(unix - 1577836800), 5.0);
+    int64_t unix =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    EXPECT_NEAR(static_cast<double>(real.value->secondsSince2020), static_cast<double>(unix - 1577836800),
+                5.0);
 
     local_->SetServerTime(kMonday + 86400 * 2 + 3600);  // Wednesday 01:00
     auto set = Run(&Backend::GetServerTime, ServerTimeRequest{});

@@ -78,8 +78,10 @@ TEST_F(BackendTest, InjectedFailuresAnswerServiceUnavailableAndChangeNothing) {
     EXPECT_EQ(Read("Map"), R"({"v":"3"})");
     auto lines = local_->RequestLogLines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("updateuserdata") != std::string::npos &&
-                                                              l.find(" failed") != std::string::npos; }),
+                            [](const std::string& l) {
+                                return l.find("updateuserdata") != std::string::npos &&
+                                       l.find(" failed") != std::string::npos;
+                            }),
               2);
 }
 
@@ -108,7 +110,8 @@ TEST_F(BackendTest, FaultsNameOneOperationEveryLoginOrEverything) {
     EXPECT_FALSE(local_->DropNext("getuserdata", 0));
 
     ASSERT_TRUE(local_->FailNext("login", 2));
-    EXPECT_EQ(Run(&Backend::LoginWithDeviceId, DeviceLoginRequest{"d", true}).code(), ErrorCode::ServiceUnavailable);
+    EXPECT_EQ(Run(&Backend::LoginWithDeviceId, DeviceLoginRequest{"d", true}).code(),
+              ErrorCode::ServiceUnavailable);
     EXPECT_EQ(Run(&Backend::LoginWithEmail, EmailLoginRequest{"a@b.cd", "password"}).code(),
               ErrorCode::ServiceUnavailable);
     EXPECT_FALSE(api().IsLoggedIn());
@@ -124,7 +127,8 @@ TEST_F(BackendTest, FaultsNameOneOperationEveryLoginOrEverything) {
     ASSERT_TRUE(local_->FailNext("servertime"));
     ASSERT_TRUE(local_->DropNext("servertime"));
     Counter c;
-    for (int i = 0; i < 3; ++i) api().GetServerTime({}, c.Ok<ServerTimeResult>(), c.Err(), Backend::Unowned());
+    for (int i = 0; i < 3; ++i)
+        api().GetServerTime({}, c.Ok<ServerTimeResult>(), c.Err(), Backend::Unowned());
     Frames(2);
     EXPECT_EQ(*c.failed, 1);
     EXPECT_EQ(*c.ok, 1);
@@ -164,11 +168,13 @@ TEST_F(BackendTest, CallsApplyInCallOrderWhateverTheirLatency) {
     local_->SetLatency(1.0);
     UpdateUserDataRequest a;
     a.data["Map"] = R"({"v":"slow"})";
-    api().UpdateUserData(a, [&](const UpdateUserDataResult&) { arrivals.push_back(1); }, {}, Backend::Unowned());
+    api().UpdateUserData(
+        a, [&](const UpdateUserDataResult&) { arrivals.push_back(1); }, {}, Backend::Unowned());
     local_->SetLatency(0);
     UpdateUserDataRequest b;
     b.data["Map"] = R"({"v":"fast"})";
-    api().UpdateUserData(b, [&](const UpdateUserDataResult&) { arrivals.push_back(2); }, {}, Backend::Unowned());
+    api().UpdateUserData(
+        b, [&](const UpdateUserDataResult&) { arrivals.push_back(2); }, {}, Backend::Unowned());
     Frames(90);
     EXPECT_EQ(arrivals, (std::vector<int>{2, 1}));
     EXPECT_EQ(Read("Map"), R"({"v":"fast"})");

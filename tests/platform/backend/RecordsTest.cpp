@@ -65,7 +65,8 @@ TEST_F(BackendTest, SuspensionIsReadOnlyAndAnUploadedBenIsIgnored) {
     auto read = Run(&Backend::GetUserData, GetUserDataRequest{});
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.value->readOnlyData.at("Ben"), "0");
-    EXPECT_EQ(read.value->data.at("DexOption").value, R"({"HeroSlot":"{\"_0\":1}","Option":"{\"Ver\":172}"})");
+    EXPECT_EQ(read.value->data.at("DexOption").value,
+              R"({"HeroSlot":"{\"_0\":1}","Option":"{\"Ver\":172}"})");
 
     ASSERT_TRUE(local_->server().SetSuspension(me, 1));
     // A client that uploads "Ben" 0 does not lift the suspension, and one that uploads 1 does not set it.
@@ -103,24 +104,29 @@ TEST_F(BackendTest, MalformedRequestsGetAnErrorAndChangeNothing) {
         many,
         both,
     };
-    for (const auto& req : bad) EXPECT_EQ(Run(&Backend::UpdateUserData, req).code(), ErrorCode::InvalidRequest);
+    for (const auto& req : bad)
+        EXPECT_EQ(Run(&Backend::UpdateUserData, req).code(), ErrorCode::InvalidRequest);
     EXPECT_EQ(Read("Map"), R"({"keep":"1"})");
 
     EXPECT_EQ(Submit("no_such_board", 1).code(), ErrorCode::StatisticNotFound);
-    EXPECT_EQ(Run(&Backend::UpdatePlayerStatistics, UpdateStatisticsRequest{}).code(), ErrorCode::InvalidRequest);
-    EXPECT_EQ(Run(&Backend::GetLeaderboard, LeaderboardRequest{"hunter", 0, 0, {}}).code(), ErrorCode::InvalidRequest);
+    EXPECT_EQ(Run(&Backend::UpdatePlayerStatistics, UpdateStatisticsRequest{}).code(),
+              ErrorCode::InvalidRequest);
+    EXPECT_EQ(Run(&Backend::GetLeaderboard, LeaderboardRequest{"hunter", 0, 0, {}}).code(),
+              ErrorCode::InvalidRequest);
     EXPECT_EQ(Run(&Backend::GetLeaderboard, LeaderboardRequest{"hunter", -1, 10, {}}).code(),
               ErrorCode::InvalidRequest);
     EXPECT_EQ(Run(&Backend::GetLeaderboard, LeaderboardRequest{"hunter", 0, 101, {}}).code(),
               ErrorCode::InvalidRequest);
     EXPECT_EQ(Run(&Backend::GetLeaderboard, LeaderboardRequest{"nope", 0, 10, {}}).code(),
               ErrorCode::StatisticNotFound);
-    EXPECT_EQ(Run(&Backend::UpdateAvatarUrl, AvatarRequest{std::string(300, '1')}).code(), ErrorCode::InvalidRequest);
+    EXPECT_EQ(Run(&Backend::UpdateAvatarUrl, AvatarRequest{std::string(300, '1')}).code(),
+              ErrorCode::InvalidRequest);
     EXPECT_EQ(Run(&Backend::UpdateUserTitleDisplayName, DisplayNameRequest{std::string("a\nb")}).code(),
               ErrorCode::InvalidDisplayName);
     EXPECT_EQ(Run(&Backend::RedeemCoupon, RedeemCouponRequest{std::string(200, 'C'), "1"}).code(),
               ErrorCode::InvalidRequest);
-    EXPECT_EQ(Run(&Backend::GetTitleData, TitleDataRequest{{std::string(100, 'k')}}).code(), ErrorCode::InvalidRequest);
+    EXPECT_EQ(Run(&Backend::GetTitleData, TitleDataRequest{{std::string(100, 'k')}}).code(),
+              ErrorCode::InvalidRequest);
     EXPECT_EQ(Run(&Backend::LoginWithDeviceId, DeviceLoginRequest{std::string(500, 'd'), true}).code(),
               ErrorCode::InvalidRequest);
     EXPECT_EQ(Run(&Backend::LoginWithEmail, EmailLoginRequest{std::string(300, 'e'), "pw"}).code(),

@@ -1,0 +1,185 @@
+// What the window draws this frame, read from the engine's state: world placeholders, then the UI.
+#include "platform/desktop/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Skeleton.h"
+
+namespace desktop {
+
+using engine::Canvas;
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+
+namespace {
+
+bool UnderCanvas(const GameObject& o) {
+    for (const engine::Transform* t = &o.transform(); t; t = t->parent())
+        if (t->gameObject().GetComponent<Canvas>()) return true;
+    return false;
+}
+
+bool HasCanvasAncestor(const GameObject& o) {
+    for (const engine::Transform* t = o.transform().parent(); t; t = t->parent())
+        if (t->gameObject().GetComponent<Canvas>()) return true;
+    return false;
+}
+
+Color Tint(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Darken(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+bool HasTextBelow(const GameObject& o) { return o.GetComponentInChildren<engine::Text>(false) != nullptr; }
+
+struct WorldEntry {
+    DrawItem item;
+    float z;
+    int order;
+};
+
+void CollectWorld(engine::Engine& e, std::vector<DrawItem>& out) {
+    const engine::Camera& cam = e.input().camera();
+    float ppu = engine::Camera::kHeight / (2 * cam.orthographicSize);
+    std::vector<WorldEntry> entries;
+    for (GameObject* o : e.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        auto* skel = o->GetComponent<engine::SkeletonAnimation>();
+        auto* sprite = o->GetComponent<engine::SpriteRenderer>();
+        if (!skel && !sprite) continue;
+        if (UnderCanvas(*o)) continue;
+        WorldEntry we;
+        DrawItem& d = we.item;
+        std::string path = skel ? skel->skeleton : sprite->sprite;
+        Color tint = skel ? skel->color : sprite->color;
+        we.order = skel ? skel->sortingOrder : sprite->sortingOrder;
+        d.flipX = skel ? skel->flipX : sprite->flipX;
+        d.type = DrawItem::Type::Shape;
+        d.shape = KindOfPath(path);
+        d.color = Tint(PlaceholderColor(path), tint);
+        if (d.color.a <= 0) continue;
+        d.label = path.empty() ? o->name : ShortName(path);
+        if (skel && !skel->current(0).empty()) {
+            d.label += ' ';
+            d.label += skel->current(0);
+        }
+        engine::Vector3 pos = o->transform().position();
+        engine::Vector3 scale = o->transform().lossyScale();
+        Vector2 base = BaseSize(d.shape);
+        d.centre = cam.WorldToScreenPoint(pos);
+        d.size = {base.x * std::abs(scale.x) * ppu, base.y * std::abs(scale.y) * ppu};
+        if (scale.x < 0) d.flipX = !d.flipX;
+        d.rotation = o->transform().worldRotationZ();
+        d.object = o;
+        we.z = pos.z;
+        entries.push_back(std::move(we));
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const WorldEntry& a, const WorldEntry& b) {
+        if (a.z != b.z) return a.z > b.z;
+        return a.order < b.order;
+    });
+    for (auto& we : entries) out.push_back(std::move(we.item));
+}
+
+void WalkUi(engine::Engine& e, GameObject& o, float alpha, float rotation, bool isCanvas,
+            std::vector<DrawItem>& out) {
+    if (!o.activeInHierarchy() || o.destroyed()) return;
+    if (auto* g = o.GetComponent<engine::CanvasGroup>()) alpha *= g->alpha;
+    if (!isCanvas) rotation += o.transform().localEulerAngles.z;
+    auto* rt = isCanvas ? nullptr : o.GetComponent<RectTransform>();
+    if (rt && alpha > 0) {
+        Vector2 centre, size;
+        rt->CanvasRect(centre, size);
+        Vector2 screen = engine::InputSystem::CanvasToScreen(centre);
+        float chainScale = rt->sizeDelta.y != 0   ? size.y / std::abs(rt->sizeDelta.y)
+                           : rt->sizeDelta.x != 0 ? size.x / std::abs(rt->sizeDelta.x)
+                                                  : 1;
+        auto panel = [&](Color c, float fill) {
+            DrawItem d;
+            d.type = DrawItem::Type::Panel;
+            d.centre = screen;
+            d.size = size;
+            d.rotation = rotation;
+            d.color = c;
+            d.fill = std::clamp(fill, 0.0f, 1.0f);
+            d.object = &o;
+            return d;
+        };
+        if (auto* img = o.GetComponent<engine::Image>()) {
+            Color c = img->sprite.empty() ? img->color : Tint(PlaceholderColor(img->sprite), img->color);
+            if (auto* b = o.GetComponent<engine::Button>()) {
+                if (!b->interactable)
+                    c = Darken(c, 0.6f);
+                else if (e.input().pressedReceiver() == &o)
+                    c = Darken(c, 0.8f);
+            }
+            c.a *= alpha;
+            if (c.a > 0) {
+                DrawItem d = panel(c, img->fillAmount);
+                d.label = ShortName(img->sprite);
+                out.push_back(std::move(d));
+            }
+        }
+        if (auto* s = o.GetComponent<engine::Slider>()) {
+            float span = s->maxValue - s->minValue;
+            float f = span != 0 ? (s->value() - s->minValue) / span : 0;
+            DrawItem d = panel({0.95f, 0.8f, 0.2f, 0.9f * alpha}, f);
+            d.size.y = std::max(4.0f, size.y * 0.2f);
+            d.centre.y = screen.y - size.y / 2 + d.size.y / 2;
+            out.push_back(std::move(d));
+        }
+        if (auto* t = o.GetComponent<engine::Toggle>()) {
+            float side = std::min(size.x, size.y) * 0.5f;
+            DrawItem d =
+                panel(t->isOn() ? Color{0.3f, 0.9f, 0.4f, alpha} : Color{0.2f, 0.2f, 0.2f, 0.6f * alpha}, 1);
+            d.size = {side, side};
+            d.centre.x = screen.x - size.x / 2 + side * 0.75f;
+            out.push_back(std::move(d));
+        }
+        auto text = [&](const std::string& s, int fontSize, engine::Text::Align align, Color c) {
+            DrawItem d;
+            d.type = DrawItem::Type::Text;
+            d.centre = screen;
+            d.size = size;
+            d.text = s;
+            d.fontSize = fontSize;
+            d.fontScale = chainScale;
+            d.align = align;
+            d.color = c;
+            d.object = &o;
+            out.push_back(std::move(d));
+        };
+        if (auto* t = o.GetComponent<engine::Text>()) {
+            Color c = t->color;
+            c.a *= alpha;
+            if (c.a > 0 && !t->text.empty()) text(t->text, t->fontSize, t->alignment, c);
+        }
+        if (auto* f = o.GetComponent<engine::InputField>(); f && !HasTextBelow(o)) {
+            std::string shown = f->shownText();
+            if (!shown.empty()) text(shown, 28, engine::Text::Align::MiddleLeft, {0.1f, 0.1f, 0.1f, alpha});
+        }
+    }
+    for (auto* ch : o.transform().children()) WalkUi(e, ch->gameObject(), alpha, rotation, false, out);
+}
+
+}  // namespace
+
+std::vector<DrawItem> BuildDrawList(engine::Engine& e) {
+    std::vector<DrawItem> out;
+    CollectWorld(e, out);
+    std::vector<GameObject*> canvases;
+    for (GameObject* o : e.objects())
+        if (!o->destroyed() && o->activeInHierarchy() && o->GetComponent<Canvas>() && !HasCanvasAncestor(*o))
+            canvases.push_back(o);
+    std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
+        return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
+    });
+    for (GameObject* c : canvases) WalkUi(e, *c, 1, 0, true, out);
+    return out;
+}
+
+}  // namespace desktop

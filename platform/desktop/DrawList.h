@@ -1,0 +1,44 @@
+// What the window draws this frame, read from the engine's state: world placeholders, then the UI.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/desktop/Placeholder.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Widgets.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace desktop {
+
+struct DrawItem {
+    enum class Type {
+        Shape,  // a world sprite or skeleton as a placeholder shape
+        Panel,  // a UI image (or a widget's bar) as a coloured rectangle
+        Text,   // a UI text
+    };
+    Type type = Type::Shape;
+    ShapeKind shape = ShapeKind::Other;
+    engine::Vector2 centre;  // engine screen pixels: the 720 x 1280 canvas, origin bottom-left
+    engine::Vector2 size;    // pixels
+    float rotation = 0;      // degrees, anticlockwise
+    engine::Color color;     // with the fades of the object's groups applied
+    float fill = 1;          // Panel: the part filled, from the left
+    bool flipX = false;      // Shape: faces left
+    std::string label;       // Shape: the name shown under it; Panel: the sprite's name
+    std::string text;        // Text: as written, rich-text tags included
+    int fontSize = 0;        // Text: canvas pixels before the UI scale
+    float fontScale = 1;     // Text: the scale of the element's parents
+    engine::Text::Align align = engine::Text::Align::MiddleCenter;
+    const engine::GameObject* object = nullptr;
+};
+
+// Everything shown, in drawing order: world objects by z (higher z behind), then sorting order, then
+// creation; then the canvases by sorting order, each in hierarchy order. Inactive objects and invisible
+// graphics are left out.
+std::vector<DrawItem> BuildDrawList(engine::Engine& engine);
+
+}  // namespace desktop

@@ -1,0 +1,35 @@
+// Paints the engine's state on an SDL renderer: the letterboxed backdrop, world placeholders, the UI.
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/desktop/DrawList.h"
+#include "platform/desktop/Letterbox.h"
+#include "platform/desktop/TextPainter.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace desktop {
+
+class SceneRenderer {
+  public:
+    explicit SceneRenderer(SDL_Renderer* renderer);
+    // Draws one frame into an output of that many pixels (not presented).
+    void Draw(engine::Engine& engine, int outputWidth, int outputHeight);
+    // To call after presenting.
+    void EndFrame() { text_.EndFrame(); }
+
+  private:
+    void DrawShape(const DrawItem& d, const CanvasMapping& m);
+    void DrawPanel(const DrawItem& d, const CanvasMapping& m);
+    void FillPolygon(const std::vector<SDL_FPoint>& points, SDL_Color color);
+    void OutlinePolygon(const std::vector<SDL_FPoint>& points, SDL_Color color);
+
+    SDL_Renderer* renderer_;
+    TextPainter text_;
+};
+
+}  // namespace desktop

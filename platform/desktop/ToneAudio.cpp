@@ -1,0 +1,95 @@
+// Makes the engine's audio plays heard: no clip files, so each clip name sounds as a short tone of its own.
+#include "platform/desktop/ToneAudio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Audio.h"
+#include "platform/engine/Engine.h"
+
+namespace desktop {
+
+namespace {
+constexpr float kMaster = 0.18f;
+constexpr size_t kMaxVoices = 24;
+constexpr float kTwoPi = 6.28318530718f;
+}  // namespace
+
+float ToneFrequency(std::string_view clipName) {
+    uint32_t h = 2166136261u;
+    for (char c : clipName) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return 220.0f * std::pow(2.0f, 3.0f * static_cast<float>(h % 4096) / 4096.0f);
+}
+
+ToneAudio::~ToneAudio() {
+    if (device_) SDL_CloseAudioDevice(device_);
+    if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool ToneAudio::Open(const engine::Engine& engine) {
+    lastFrame_ = engine.frameCount();
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        startedAudio_ = true;
+    }
+    SDL_AudioSpec want{}, have{};
+    want.freq = 44100;
+    want.format = AUDIO_F32SYS;
+    want.channels = 1;
+    want.samples = 512;
+    want.callback = &ToneAudio::Callback;
+    want.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (!device_) return false;
+    rate_ = have.freq > 0 ? have.freq : 44100;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void ToneAudio::SetPaused(bool paused) {
+    if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
+void ToneAudio::Update(engine::Engine& engine) {
+    const auto& plays = engine.audio().plays();
+    // Plays are recorded in frame order; walk back to the first one not heard yet.
+    size_t first = plays.size();
+    while (first > 0 && plays[first - 1].frame > lastFrame_) --first;
+    lastFrame_ = engine.frameCount();
+    if (!device_ || first == plays.size()) return;
+    SDL_LockAudioDevice(device_);
+    for (size_t i = first; i < plays.size(); ++i) {
+        const auto& p = plays[i];
+        if (p.volume <= 0) continue;  // muted sources are recorded at volume 0
+        if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());
+        float seconds = p.loop ? 0.5f : 0.14f;
+        voices_.push_back({ToneFrequency(p.clip), std::min(p.volume, 1.0f) * kMaster * (p.loop ? 0.6f : 1.0f),
+                           static_cast<int>(seconds * static_cast<float>(rate_)), 0, p.loop});
+    }
+    SDL_UnlockAudioDevice(device_);
+}
+
+void ToneAudio::Callback(void* self, Uint8* stream, int bytes) {
+    static_cast<ToneAudio*>(self)->Mix(reinterpret_cast<float*>(stream),
+                                       bytes / static_cast<int>(sizeof(float)));
+}
+
+void ToneAudio::Mix(float* out, int samples) {
+    std::fill(out, out + samples, 0.0f);
+    float rate = static_cast<float>(rate_);
+    for (auto& v : voices_) {
+        for (int i = 0; i < samples && v.position < v.length; ++i, ++v.position) {
+            float t = static_cast<float>(v.position) / rate;
+            float left = static_cast<float>(v.length - v.position) / rate;
+            float env = std::min({1.0f, t / 0.005f, left / 0.02f}) * std::exp(-t * (v.chime ? 4.0f : 18.0f));
+            float f = v.chime && v.position * 2 >= v.length ? v.frequency * 1.5f : v.frequency;
+            out[i] += v.gain * env * std::sin(kTwoPi * f * t);
+        }
+    }
+    voices_.erase(
+        std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.position >= v.length; }),
+        voices_.end());
+    for (int i = 0; i < samples; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+}  // namespace desktop

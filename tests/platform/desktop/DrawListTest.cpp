@@ -1,0 +1,218 @@
+// What the window draws from the engine's state: placeholders by path, drawing order, hidden things left out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/desktop/DrawList.h"
+#include "platform/desktop/Fonts.h"
+#include "platform/desktop/Placeholder.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Skeleton.h"
+#include "platform/engine/Widgets.h"
+
+using desktop::BuildDrawList;
+using desktop::DrawItem;
+using desktop::ShapeKind;
+using engine::GameObject;
+
+namespace {
+
+GameObject& Sprite(const std::string& name, const std::string& path, engine::Vector3 pos, int order = 0,
+                   GameObject* parent = nullptr) {
+    GameObject& o = GameObject::Create(name, parent);
+    o.transform().localPosition = pos;
+    auto& r = o.AddComponent<engine::SpriteRenderer>();
+    r.sprite = path;
+    r.sortingOrder = order;
+    return o;
+}
+
+GameObject& MakeCanvas(const std::string& name, int order) {
+    GameObject& c = GameObject::Create(name);
+    c.AddComponent<engine::Canvas>().sortingOrder = order;
+    return c;
+}
+
+GameObject& Panel(const std::string& name, GameObject& parent, engine::Vector2 size = {100, 50}) {
+    GameObject& o = GameObject::Create(name, &parent);
+    o.AddComponent<engine::RectTransform>().sizeDelta = size;
+    o.AddComponent<engine::Image>();
+    return o;
+}
+
+std::vector<std::string> Names(const std::vector<DrawItem>& items) {
+    std::vector<std::string> out;
+    for (auto& d : items) out.push_back(d.object->name + (d.type == DrawItem::Type::Text ? ":text" : ""));
+    return out;
+}
+
+TEST(DrawList, WorldByDepthThenSortingOrderThenCreation) {
+    engine::Engine e;
+    Sprite("front", "Army/CH_001", {0, 0, -1});
+    Sprite("lowA", "Monster/MO_001", {0, 0, 0});
+    Sprite("back", "Tile/Road", {0, 0, 5}, 10);
+    Sprite("high", "Eff/Hit", {0, 0, 0}, 3);
+    Sprite("lowB", "Tan/Arrow", {0, 0, 0});
+    EXPECT_EQ(Names(BuildDrawList(e)), (std::vector<std::string>{"back", "lowA", "lowB", "high", "front"}));
+}
+
+TEST(DrawList, UiFollowsTheWorldByCanvasOrderThenHierarchy) {
+    engine::Engine e;
+    GameObject& top = MakeCanvas("top", 5);
+    GameObject& a1 = Panel("a1", top);
+    Panel("a1child", a1);
+    Panel("a2", top);
+    GameObject& bottom = MakeCanvas("bottom", 0);
+    GameObject& b1 = Panel("b1", bottom);
+    auto& caption = GameObject::Create("caption", &b1);
+    caption.AddComponent<engine::RectTransform>();
+    caption.AddComponent<engine::Text>().text = "확인";
+    Sprite("world", "Army/CH_002", {0, 0, 0});  // made last, still drawn first
+    EXPECT_EQ(Names(BuildDrawList(e)),
+              (std::vector<std::string>{"world", "b1", "caption:text", "a1", "a1child", "a2"}));
+}
+
+TEST(DrawList, LeavesOutWhatCannotBeSeen) {
+    engine::Engine e;
+    GameObject& off = Sprite("offParent", "Army/CH_001", {0, 0, 0});
+    Sprite("childOfOff", "Army/CH_001", {0, 0, 0}, 0, &off);
+    off.SetActive(false);
+    Sprite("clear", "Army/CH_001", {0, 0, 0}).GetComponent<engine::SpriteRenderer>()->color = engine::Color::clear();
+    GameObject& canvas = MakeCanvas("canvas", 0);
+    Panel("blocker", canvas).GetComponent<engine::Image>()->color = {1, 1, 1, 0};  // a tap catcher, unseen
+    GameObject& faded = Panel("faded", canvas);
+    faded.AddComponent<engine::CanvasGroup>().alpha = 0;
+    Panel("underFaded", faded);
+    Panel("hidden", canvas).SetActive(false);
+    auto& empty = GameObject::Create("emptyText", &canvas);
+    empty.AddComponent<engine::RectTransform>();
+    empty.AddComponent<engine::Text>();
+    Panel("shown", canvas);
+    GameObject& offCanvas = MakeCanvas("offCanvas", 9);
+    Panel("onOffCanvas", offCanvas);
+    offCanvas.SetActive(false);
+    EXPECT_EQ(Names(BuildDrawList(e)), (std::vector<std::string>{"shown"}));
+}
+
+TEST(DrawList, WorldPlaceholderTakesPathPositionScaleAndCamera) {
+    engine::Engine e;
+    GameObject& parent = GameObject::Create("parent");
+    parent.transform().localScale = {2, 2, 1};
+    GameObject& mon = Sprite("mon", "Monster/MO_014", {0.5f, 1, 0}, 0, &parent);  // world (1, 2)
+    mon.GetComponent<engine::SpriteRenderer>()->color = {1, 1, 1, 0.5f};
+    auto items = BuildDrawList(e);
+    ASSERT_EQ(items.size(), 1u);
+    const DrawItem& d = items[0];
+    EXPECT_EQ(d.shape, ShapeKind::Monster);
+    EXPECT_EQ(d.label, "MO_014");
+    EXPECT_EQ(d.centre, (engine::Vector2{460, 840}));
+    EXPECT_FLOAT_EQ(d.size.x, 140);  // 0.7 units, scale 2, 100 pixels a unit
+    engine::Color want = desktop::PlaceholderColor("Monster/MO_014");
+    EXPECT_FLOAT_EQ(d.color.r, want.r);
+    EXPECT_FLOAT_EQ(d.color.a, 0.5f);
+
+    e.input().camera().position = {1, 2, -10};
+    EXPECT_EQ(BuildDrawList(e)[0].centre, (engine::Vector2{360, 640}));
+}
+
+TEST(DrawList, SkeletonShowsItsModelAndAnimation) {
+    engine::Engine e;
+    GameObject& hero = GameObject::Create("hero");
+    auto& skel = hero.AddComponent<engine::SkeletonAnimation>();
+    skel.skeleton = "Army/B_CH_007";
+    skel.flipX = true;
+    skel.SetAnimation(0, "AK", false);
+    auto items = BuildDrawList(e);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].shape, ShapeKind::Hero);
+    EXPECT_EQ(items[0].label, "B_CH_007 AK");
+    EXPECT_TRUE(items[0].flipX);
+}
+
+TEST(DrawList, UiRectsCarryParentsFadesAndFill) {
+    engine::Engine e;
+    GameObject& canvas = MakeCanvas("canvas", 0);
+    GameObject& group = GameObject::Create("group", &canvas);
+    group.AddComponent<engine::RectTransform>();
+    group.AddComponent<engine::CanvasGroup>().alpha = 0.5f;
+    group.transform().localPosition = {100, -200, 0};
+    group.transform().localScale = {2, 2, 1};
+    GameObject& bar = Panel("bar", group, {50, 10});
+    bar.transform().localPosition = {10, 0, 0};
+    auto* img = bar.GetComponent<engine::Image>();
+    img->sprite = "Sprite/Bar";
+    img->color = {0.5f, 1, 1, 1};
+    img->fillAmount = 0.25f;
+    GameObject& label = GameObject::Create("label", &bar);
+    label.AddComponent<engine::RectTransform>().sizeDelta = {50, 10};
+    auto& t = label.AddComponent<engine::Text>();
+    t.text = "<color=#ff0000>HP</color>";
+    t.fontSize = 20;
+    auto items = BuildDrawList(e);
+    ASSERT_EQ(items.size(), 2u);
+    const DrawItem& p = items[0];
+    EXPECT_EQ(p.type, DrawItem::Type::Panel);
+    EXPECT_EQ(p.centre, (engine::Vector2{360 + 120, 640 - 200}));  // (100 + 2 * 10, -200) from the centre
+    EXPECT_EQ(p.size, (engine::Vector2{100, 20}));
+    EXPECT_FLOAT_EQ(p.fill, 0.25f);
+    EXPECT_FLOAT_EQ(p.color.a, 0.5f);
+    EXPECT_FLOAT_EQ(p.color.r, desktop::PlaceholderColor("Sprite/Bar").r * 0.5f);
+    const DrawItem& tx = items[1];
+    EXPECT_EQ(tx.type, DrawItem::Type::Text);
+    EXPECT_EQ(tx.text, "<color=#ff0000>HP</color>");  // tags are read when drawn
+    EXPECT_EQ(tx.fontSize, 20);
+    EXPECT_FLOAT_EQ(tx.fontScale, 2);
+    EXPECT_FLOAT_EQ(tx.color.a, 0.5f);
+}
+
+TEST(DrawList, ButtonsShowWhenTheyCannotBePressed) {
+    engine::Engine e;
+    GameObject& canvas = MakeCanvas("canvas", 0);
+    GameObject& b = Panel("button", canvas);
+    auto& button = b.AddComponent<engine::Button>();
+    float normal = BuildDrawList(e)[0].color.r;
+    button.interactable = false;
+    EXPECT_LT(BuildDrawList(e)[0].color.r, normal);
+}
+
+TEST(Placeholder, KindsByFirstFolderAndColoursApart) {
+    struct Case {
+        const char* path;
+        ShapeKind kind;
+    };
+    const Case cases[] = {
+        {"Army/CH_001", ShapeKind::Hero},       {"Monster/MO_003", ShapeKind::Monster},
+        {"Tile/Road", ShapeKind::Tile},         {"Platform/Slot", ShapeKind::Platform},
+        {"Eff/Eff_Hit01", ShapeKind::Effect},   {"Tan/Projectile01", ShapeKind::Projectile},
+        {"Card/Play_CardOb", ShapeKind::Card},  {"Sprite/Bg_Block", ShapeKind::Other},
+        {"army/lowercase", ShapeKind::Hero},    {"NoFolder", ShapeKind::Other},
+    };
+    for (auto& c : cases) EXPECT_EQ(desktop::KindOfPath(c.path), c.kind) << c.path;
+    const char* known[] = {"Army/a", "Monster/a", "Tile/a", "Platform/a", "Eff/a", "Tan/a", "Card/a"};
+    for (size_t i = 0; i < std::size(known); ++i)
+        for (size_t j = i + 1; j < std::size(known); ++j)
+            EXPECT_NE(desktop::PlaceholderColor(known[i]), desktop::PlaceholderColor(known[j]));
+    EXPECT_EQ(desktop::PlaceholderColor("Icon/A"), desktop::PlaceholderColor("Icon/B"));
+    EXPECT_NE(desktop::PlaceholderColor("Icon/A"), desktop::PlaceholderColor("Sprite/A"));
+    EXPECT_EQ(desktop::ShortName("Army/Hero_Ch104"), "Hero_Ch104");
+}
+
+TEST(Fonts, TheTextFontHasHangul) {
+    std::string font = desktop::FindFont(false);
+    ASSERT_FALSE(font.empty()) << "no font installed (fonts-nanum)";
+    EXPECT_TRUE(desktop::FontProvides(font, "게임 시작 페이지 1 / 7"));
+    EXPECT_TRUE(desktop::FontProvides(desktop::FindFont(true), "획득"));
+}
+
+TEST(Fonts, Utf8DecodingSurvivesBrokenBytes) {
+    std::string s = "가a\xff\xea\xb0";  // 가, a, a stray byte, a cut-off character
+    size_t i = 0;
+    std::vector<char32_t> cps;
+    while (i < s.size()) cps.push_back(desktop::NextCodepoint(s, i));
+    EXPECT_EQ(cps, (std::vector<char32_t>{0xAC00, 'a', 0xFFFD, 0xFFFD, 0xFFFD}));
+}
+
+}  // namespace
