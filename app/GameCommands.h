@@ -8,5 +8,6 @@ class Driver;
 void RegisterStoreCommands(Driver& driver);
 void RegisterCatalogueCommand(Driver& driver);
 void RegisterLogCommands(Driver& driver);
+void RegisterBackendCommands(Driver& driver);
 
 }  // namespace app

@@ -10,6 +10,8 @@
 #include "core/SoundClips.h"
 #include "battle/GameScene.h"
 #include "platform/engine/Engine.h"
+#include "platform/backend/LocalBackend.h"
+#include "platform/services/Services.h"
 #include "platform/store/StoreInstall.h"
 
 namespace app {
@@ -29,6 +31,8 @@ bool InstallPlatform(engine::Engine& engine, const std::filesystem::path& dataFo
         return false;
     }
     store::Install(engine, dataFolder);
+    backend::InstallLocalBackend(engine, dataFolder);
+    services::Install(engine);  // after the backend: the game services use its verifier
     RegisterSoundClips(engine);
     return true;
 }
@@ -42,6 +46,7 @@ void RegisterGameCommands(Driver& driver) {
     RegisterStoreCommands(driver);
     RegisterCatalogueCommand(driver);
     RegisterLogCommands(driver);
+    RegisterBackendCommands(driver);
 }
 
 }  // namespace app

@@ -1,0 +1,109 @@
+// The driver's backend commands: the emulated service's clock, latency, faults, title data, seasons and players.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/Driver.h"
+#include "app/GameCommands.h"
+#include "platform/backend/LocalBackend.h"
+
+namespace app {
+namespace {
+
+bool ToInt64(const std::string& s, long long& out) {
+    try {
+        size_t used = 0;
+        out = std::stoll(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ToDouble(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void RegisterBackendCommands(Driver& driver) {
+    const std::string usage =
+        "backend time|advance SECONDS | latency SECONDS | fail|drop OP [N] | title KEY VALUE | season STATISTIC | "
+        "player NAME STATISTIC VALUE | log";
+    driver.Register("backend", 1, usage, [usage](Driver& d, const std::vector<std::string>& a) {
+        backend::LocalBackend* b = backend::FindLocalBackend(d.engine());
+        if (!b) {
+            d.Problem("backend: the game is not on the emulated backend");
+            return true;
+        }
+        const std::string& op = a[0];
+        auto need = [&](size_t n) {
+            if (a.size() >= n + 1) return true;
+            d.Error("backend " + op + ": missing argument (usage: " + usage + ")");
+            return false;
+        };
+        long long n = 0;
+        double s = 0;
+        if (op == "time" || op == "advance") {
+            if (!need(1)) return false;
+            if (!ToInt64(a[1], n)) {
+                d.Error("backend " + op + ": \"" + a[1] + "\" is not a whole number of seconds");
+                return false;
+            }
+            op == "time" ? b->SetServerTime(n) : b->AdvanceServerTime(n);
+        } else if (op == "latency") {
+            if (!need(1)) return false;
+            if (!ToDouble(a[1], s) || s < 0) {
+                d.Error("backend latency: \"" + a[1] + "\" is not a number of seconds");
+                return false;
+            }
+            b->SetLatency(s);
+        } else if (op == "fail" || op == "drop") {
+            if (!need(1)) return false;
+            n = 1;
+            if (a.size() >= 3 && !ToInt64(a[2], n)) {
+                d.Error("backend " + op + ": \"" + a[2] + "\" is not a count");
+                return false;
+            }
+            bool ok = op == "fail" ? b->FailNext(a[1], static_cast<int>(n)) : b->DropNext(a[1], static_cast<int>(n));
+            if (!ok) {
+                std::string names;
+                for (auto name : backend::LocalBackend::OperationNames()) names += " " + std::string(name);
+                d.Error("backend " + op + ": unknown operation \"" + a[1] + "\" or a count below 1 (operations:" +
+                        names + " login all)");
+                return false;
+            }
+        } else if (op == "title") {
+            if (!need(2)) return false;
+            b->SetTitleData(a[1], a[2]);
+        } else if (op == "season") {
+            if (!need(1)) return false;
+            if (!b->StartNewSeason(a[1])) {
+                d.Error("backend season: unknown statistic \"" + a[1] + "\"");
+                return false;
+            }
+        } else if (op == "player") {
+            if (!need(3)) return false;
+            if (!ToInt64(a[3], n)) {
+                d.Error("backend player: \"" + a[3] + "\" is not a value");
+                return false;
+            }
+            if (b->SeedPlayer(a[1], {{a[2], static_cast<int>(n)}}).empty())
+                d.Problem("backend player: the name \"" + a[1] + "\" is taken or not allowed");
+        } else if (op == "log") {
+            for (auto& line : b->RequestLogLines()) d.out() << line << "\n";
+        } else {
+            d.Error("backend: unknown operation \"" + op + "\" (usage: " + usage + ")");
+            return false;
+        }
+        return true;
+    });
+}
+
+}  // namespace app
