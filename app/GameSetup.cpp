@@ -9,6 +9,7 @@
 #include "app/GameCommands.h"
 #include "core/SoundClips.h"
 #include "battle/GameScene.h"
+#include "battle/TitleSceneStandIn.h"
 #include "platform/engine/Engine.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/services/Services.h"
@@ -40,6 +41,7 @@ bool InstallPlatform(engine::Engine& engine, const std::filesystem::path& dataFo
 void RegisterScenes(engine::Engine& engine) {
     RegisterEngineTestScene(engine);
     RegisterGameScene(engine);
+    RegisterTitleSceneStandIn(engine);
 }
 
 void RegisterGameCommands(Driver& driver) {

@@ -4,6 +4,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/GameManagerStartRules.h"
+#include "battle/Tower.h"
 #include "core/GameData.h"
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
@@ -102,7 +103,8 @@ void GameManager::ShowBackground() {
     if (!shown) return;
     shown->SetActive(true);
     if (startrules::EliteTint(gi_Stage))
-        if (auto* image = shown->GetComponent<engine::Image>()) image->color = engine::Color(1, 0.7f, 0.7f, 1);
+        if (auto* image = shown->GetComponent<engine::Image>())
+            image->color = engine::Color(1, 0.7f, 0.7f, 1);
 }
 
 void GameManager::ReadHeroTeam() {
@@ -111,7 +113,8 @@ void GameManager::ReadHeroTeam() {
     if (gi_Stage >= 500001 && gi_Stage <= 599999) {
         const int b = startrules::PhantasmTowerIndex(gi_Stage);
         for (int i = 0; i < 3; ++i)
-            if (const int id = scrambled.GetInt(core::keys::HeroMSlot(3 * b + i)); id >= 1) HeroArray.push_back(id);
+            if (const int id = scrambled.GetInt(core::keys::HeroMSlot(3 * b + i)); id >= 1)
+                HeroArray.push_back(id);
     } else if (gi_Stage >= 600001 && gi_Stage <= 699999) {
         const int season = GameData::Instance().Ttower_Ver;
         for (int id : startrules::TrialTowerTrio(season)) HeroArray.push_back(id);
@@ -147,7 +150,8 @@ void GameManager::SetTribeBuffs() {
         badge->gameObject().SetActive(true);
         if (engine::Transform* label = badge->ChildOrNull(0))
             if (auto* text = label->gameObject().GetComponent<engine::Text>())
-                text->text = std::string("+").append(std::to_string(static_cast<int>(bonus[tribe]))).append("%");
+                text->text =
+                    std::string("+").append(std::to_string(static_cast<int>(bonus[tribe]))).append("%");
     }
 }
 
@@ -220,7 +224,9 @@ void GameManager::PlacePathEnd() {
             break;
         case PathEndKind::Gate: {
             if (spawnArmyObjs.size() <= 5) break;
-            engine::Instantiate(spawnArmyObjs[5], at);
+            engine::GameObject& gate = engine::Instantiate(spawnArmyObjs[5], at);
+            if (end.faceRight)
+                if (auto* tower = gate.GetComponent<Tower>()) tower->initTowerPosX(true);
             break;
         }
         case PathEndKind::None:
@@ -235,6 +241,7 @@ void GameManager::HideDeckButtonIfUnused() {
 
 void GameManager::GameStart() {
     ClearStar = 3;
+    SumButtonInfo();
     gi_Wave = 0;
     gi_WaveMon = 15;
     if (auto clock = startrules::StartClock(gi_Stage)) {

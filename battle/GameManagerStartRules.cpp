@@ -107,7 +107,8 @@ std::optional<std::string> StageCaption(int code, bool korean) {
         return korean ? "성역 " + Plain(floor) + "계층" : "Sanctuary " + Plain(floor) + "F";
     }
     for (int base : {200000, 210000, 220000})
-        if (In(code, base + 1, base + 9999)) return (korean ? "던전 레벨." : "Dungeon Lv.") + Plain(code - base);
+        if (In(code, base + 1, base + 9999))
+            return (korean ? "던전 레벨." : "Dungeon Lv.") + Plain(code - base);
     if (In(code, 400001, 499999)) return std::string(korean ? "실마리온 고대전장" : "Silmarion Battle Field");
     if (code == 500001) return std::string(korean ? "몽환의 탑 - 환영의 호수" : "Phantasm Tower");
     if (code == 510001) return std::string(korean ? "몽환의 탑 - 환영의 숲" : "Phantasm Tower");

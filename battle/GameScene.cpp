@@ -4,7 +4,12 @@
 #include <string>
 
 #include "battle/GameManager.h"
+#include "battle/GameSceneCards.h"
+#include "battle/GameSceneWaves.h"
+#include "battle/GameSceneFlow.h"
+#include "battle/GameSceneResults.h"
 #include "battle/Platform.h"
+#include "battle/Tower.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
@@ -20,7 +25,8 @@ namespace {
 
 // ---- Small builders for canvas and world objects ----
 
-GameObject& Ui(const std::string& name, GameObject& parent, float x, float y, float w, float h, bool active = true) {
+GameObject& Ui(const std::string& name, GameObject& parent, float x, float y, float w, float h,
+               bool active = true) {
     GameObject& o = GameObject::Create(name, &parent);
     auto& rect = o.AddComponent<engine::RectTransform>();
     rect.sizeDelta = {w, h};
@@ -108,7 +114,7 @@ void RegisterTemplates(engine::Engine& engine) {
         platform.PossibleOb = green.ref();
         platform.ImPossibleOb = red.ref();
     });
-    // The gate at the path's end; its tower behaviour comes with the gate's own feature.
+    // The gate at the path's end: a tower of kind 666 with 5 hit points that monsters walk into.
     engine.resources().Register(kGateTemplate, [](GameObject& o) {
         o.tag = "Goddess";
         auto& collider = o.AddComponent<engine::BoxCollider2D>();
@@ -116,9 +122,17 @@ void RegisterTemplates(engine::Engine& engine) {
         collider.isTrigger = true;
         GameObject& model = World("GoddessModel", &o, 0, 0);
         model.transform().localScale = {0.8f, 0.8f, 0};
-        model.AddComponent<engine::SkeletonAnimation>().skeleton = "Army/Goddess";
+        auto& skeleton = model.AddComponent<engine::SkeletonAnimation>();
+        skeleton.skeleton = "Army/Goddess";
+        skeleton.SetAnimation(0, "ST", true);
         GameObject& hp = World("HpText", &o, 0, 0.6f);
-        hp.AddComponent<engine::Text>().text = "5";
+        auto& hpText = hp.AddComponent<engine::Text>();
+        hpText.text = "5";
+        auto& tower = o.AddComponent<Tower>();
+        tower.TowerNum = Tower::kGateNum;
+        tower.currentHP = 5;
+        tower.skeletonAnimation = skeleton;
+        tower.HpText = hpText;
     });
 }
 
@@ -228,15 +242,17 @@ void BuildTopBar(GameManager& gm, GameObject& canvas) {
 
 void BuildBottomBar(GameManager& gm, GameObject& canvas) {
     using namespace battlescene;
-    gm.gameStartButton = ButtonAt("gameStartButton", canvas, 240, -260, 180, 80, "UI/Btn_Start", "START")
-                             .gameObject()
-                             .ref();
+    gm.gameStartButton =
+        ButtonAt("gameStartButton", canvas, 240, -260, 180, 80, "UI/Btn_Start", "START").gameObject().ref();
     gm.gameRestartButton =
-        ButtonAt("gameRestartButton", canvas, -240, -260, 180, 80, "UI/Btn_Restart", "RESTART").gameObject().ref();
+        ButtonAt("gameRestartButton", canvas, -240, -260, 180, 80, "UI/Btn_Restart", "RESTART")
+            .gameObject()
+            .ref();
     gm.gameDeckButton =
         ButtonAt("gameDeckButton", canvas, 0, -260, 180, 80, "UI/Btn_Deck", "DECK").gameObject().ref();
 
-    GameObject& speed = ButtonAt("speedButtonOb", canvas, 290, -330, 90, 60, "UI/Btn_Speed", "", false).gameObject();
+    GameObject& speed =
+        ButtonAt("speedButtonOb", canvas, 290, -330, 90, 60, "UI/Btn_Speed", "", false).gameObject();
     gm.speedImg = Picture("speedImg", speed, 0, 0, 90, 60, "UI/Btn_SpeedOn", false).gameObject().ref();
     gm.speedImgLi = Picture("speedImgLi", speed, 0, 0, 60, 60, "UI/Btn_SpeedLight", false).gameObject().ref();
     gm.speedButtonOb = speed.ref();
@@ -260,37 +276,45 @@ void BuildBottomBar(GameManager& gm, GameObject& canvas) {
     gm.manaSumTxt = Label("manaSumTxt", refund, 0, 0, 120, 36, "(2)");
     gm.manaSumOb = refund.ref();
     gm.SumButtonOb = sum.ref();
-    gm.firstSumOb = Picture("firstSumOb", canvas, kSummonButtonX, kSummonButtonY + 80, 160, 50, "UI/Hint_FirstSummon")
-                        .gameObject()
-                        .ref();
+    gm.firstSumOb =
+        Picture("firstSumOb", canvas, kSummonButtonX, kSummonButtonY + 80, 160, 50, "UI/Hint_FirstSummon")
+            .gameObject()
+            .ref();
 
     // The artifact bar: five slot markers that fill one per counted summon.
     GameObject& bar2 = Ui("artifactOb", canvas, -250, -420, 200, 50, false);
     for (int i = 0; i < 5; ++i) {
         GameObject& slot =
-            Picture("atifactObjs" + std::to_string(i), bar2, -80.0f + 40.0f * i, 0, 36, 36, "UI/Arti_Slot").gameObject();
+            Picture("atifactObjs" + std::to_string(i), bar2, -80.0f + 40.0f * i, 0, 36, 36, "UI/Arti_Slot")
+                .gameObject();
         Picture("atifactObjs" + std::to_string(i) + "On", slot, 0, 0, 36, 36, "UI/Arti_SlotOn", false);
         gm.atifactObjs.push_back(slot.ref());
     }
     gm.artifactOb = bar2.ref();
     gm.artifactButton =
-        ButtonAt("artifactButton", canvas, -250, -350, 160, 60, "UI/Btn_Artifact", "ARTIFACT", false).gameObject().ref();
+        ButtonAt("artifactButton", canvas, -250, -350, 160, 60, "UI/Btn_Artifact", "ARTIFACT", false)
+            .gameObject()
+            .ref();
 }
 
 void BuildMessagePanels(GameManager& gm, GameObject& canvas) {
-    GameObject& wrong = Picture("WrongMessageGb", canvas, 0, 150, 600, 90, "UI/Box_Message", false).gameObject();
+    GameObject& wrong =
+        Picture("WrongMessageGb", canvas, 0, 150, 600, 90, "UI/Box_Message", false).gameObject();
     gm.WrongText = Label("WrongText", wrong, 0, 0, 580, 80, "", 24);
     gm.WrongMessageGb = wrong.ref();
 
-    gm.cardInfoTr = Picture("cardInfoTr", canvas, 0, -120, 640, 200, "UI/Panel_UnitInfo", false).gameObject().ref();
-    GameObject& skill = Picture("skillInfoTr", canvas, 0, -120, 640, 200, "UI/Panel_SkillInfo", false).gameObject();
+    gm.cardInfoTr =
+        Picture("cardInfoTr", canvas, 0, -120, 640, 200, "UI/Panel_UnitInfo", false).gameObject().ref();
+    GameObject& skill =
+        Picture("skillInfoTr", canvas, 0, -120, 640, 200, "UI/Panel_SkillInfo", false).gameObject();
     gm.SkillNameTxt = Label("SkillNameTxt", skill, 0, 60, 600, 40);
     gm.SkillInfoTxt = Label("SkillInfoTxt", skill, 0, -20, 600, 110, "", 22);
     gm.skillInfoTr = skill.ref();
 
-    GameObject& arti = Picture("atifectSlotEff", canvas, 0, 250, 640, 220, "UI/Panel_Artifact", false).gameObject();
-    Picture("atifectAreaMark", arti, 0, 400, 620, 90, "Eff/ArtifactArea");
-    Picture("atifectAreaArrow", arti, 0, 300, 80, 80, "Eff/ArtifactArrow");
+    GameObject& arti =
+        Picture("atifectSlotEff", canvas, 0, 250, 640, 220, "UI/Panel_Artifact", false).gameObject();
+    Picture("atifectAreaMark", arti, 0, 340, 600, 80, "Eff/ArtifactArea");  // over the drop area
+    Picture("atifectAreaArrow", arti, 0, 250, 80, 80, "Eff/ArtifactArrow");
     gm.atifectNameTxt = Label("atifectNameTxt", arti, 0, 70, 600, 40);
     gm.atifectInfoTxt = Label("atifectInfoTxt", arti, 0, -20, 600, 130, "", 22);
     gm.atifectSlotEff = arti.ref();
@@ -320,8 +344,9 @@ void BuildRunPanels(GameManager& gm, GameObject& canvas) {
 
     GameObject& over = Panel("gameOver", canvas, "UI/Panel_Defeat");
     Label("gameOverTxt", over, 0, 200, 600, 120, "", 28);
-    gm.gameOverLvUpOb =
-        ButtonAt("gameOverLvUpOb", over, 0, 20, 300, 90, "UI/Btn_HeroLvUp", "LEVEL UP", false).gameObject().ref();
+    gm.gameOverLvUpOb = ButtonAt("gameOverLvUpOb", over, 0, 20, 300, 90, "UI/Btn_HeroLvUp", "LEVEL UP", false)
+                            .gameObject()
+                            .ref();
     ButtonAt("gameOverExitButton", over, 0, -110, 300, 90, "UI/Btn_Exit", "EXIT");
     gm.gameOver = over.ref();
 }
@@ -334,11 +359,12 @@ void BuildCampaignResult(GameManager& gm, GameObject& canvas) {
 
     GameObject& stars = Ui("RewardMainStar", clear, 0, 300, 420, 120);
     for (int i = 0; i < 3; ++i)
-        Picture("RewardStarFrame" + std::to_string(i + 1), stars, -130.0f + 130.0f * i, 0, 110, 110, "UI/Star_Empty");
+        Picture("RewardStarFrame" + std::to_string(i + 1), stars, -130.0f + 130.0f * i, 0, 110, 110,
+                "UI/Star_Empty");
     for (int i = 0; i < 3; ++i) {
-        GameObject& star =
-            Picture("RewardStarOn" + std::to_string(i + 1), stars, -130.0f + 130.0f * i, 0, 110, 110, "UI/Star_Gold")
-                .gameObject();
+        GameObject& star = Picture("RewardStarOn" + std::to_string(i + 1), stars, -130.0f + 130.0f * i, 0,
+                                   110, 110, "UI/Star_Gold")
+                               .gameObject();
         star.transform().localScale = {0, 0, 0};
     }
     gm.RewardMainStar = stars.ref();
@@ -346,13 +372,14 @@ void BuildCampaignResult(GameManager& gm, GameObject& canvas) {
     gm.ClearGoldTxt = Label("ClearGoldTxt", clear, -120, 200, 220, 40, "0");
     gm.ClearExpTxt = Label("ClearExpTxt", clear, 120, 200, 220, 40, "0");
     gm.EnurgyTxt = Label("EnurgyTxt", clear, 0, 150, 300, 36, "0");
-    gm.AdRewardOb = ButtonAt("AdRewardOb", clear, 250, 200, 140, 70, "UI/Btn_AdReward", "x2").gameObject().ref();
+    gm.AdRewardOb =
+        ButtonAt("AdRewardOb", clear, 250, 200, 140, 70, "UI/Btn_AdReward", "x2").gameObject().ref();
 
     GameObject& preview = Ui("RewardLayer0", clear, 0, 0, 600, 240);
     GameObject& markers = Ui("RewardTierMarkers", preview, 0, 90, 200, 40);
     for (int i = 0; i < 3; ++i)
-        Picture("RewardTierMarker" + std::to_string(i + 1), markers, -60.0f + 60.0f * i, 0, 40, 40, "UI/Tier_Marker",
-                false);
+        Picture("RewardTierMarker" + std::to_string(i + 1), markers, -60.0f + 60.0f * i, 0, 40, 40,
+                "UI/Tier_Marker", false);
     Picture("RewardPreviewIcon", preview, 0, 0, 140, 140, "Icon/TreasureChest01");
     Picture("RewardDoneMark", preview, 80, 0, 80, 80, "UI/Mark_Done", false);
     Label("RewardHintTxt", preview, 0, -100, 600, 60, "", 22);
@@ -372,13 +399,12 @@ void BuildCampaignResult(GameManager& gm, GameObject& canvas) {
     gm.RewardLayer1 = box.ref();
 
     GameObject& opened = Ui("RewardLayer2", clear, 0, 0, 640, 300, false);
-    const char* cells[8] = {"RewardGold", "RewardExp", "RewardStrStone", "RewardDexStone",
-                            "RewardIntStone", "RewardEvolve", "RewardGem", "RewardMithril"};
+    const char* cells[8] = {"RewardGold",     "RewardExp",    "RewardStrStone", "RewardDexStone",
+                            "RewardIntStone", "RewardEvolve", "RewardGem",      "RewardMithril"};
     for (int i = 0; i < 8; ++i) {
-        GameObject& cell =
-            Picture(cells[i], opened, -240.0f + 160.0f * (i % 4), i < 4 ? 70.0f : -70.0f, 140, 120,
-                    std::string("Icon/") + cells[i], false)
-                .gameObject();
+        GameObject& cell = Picture(cells[i], opened, -240.0f + 160.0f * (i % 4), i < 4 ? 70.0f : -70.0f, 140,
+                                   120, std::string("Icon/") + cells[i], false)
+                               .gameObject();
         cell.AddComponent<engine::Button>();
         Label(std::string(cells[i]) + "Txt", cell, 0, -50, 140, 30, "0", 22);
         if (i >= 2 && i <= 4) {
@@ -392,11 +418,14 @@ void BuildCampaignResult(GameManager& gm, GameObject& canvas) {
     auto book = [&](const std::string& layer, const std::string& prefix, bool artifact) {
         GameObject& o = Ui(layer, clear, 0, 0, 600, 400, false);
         Picture(prefix + "Bg", o, 0, 0, 600, 400, "UI/Panel_Book");
-        Ui(prefix + "Ani", o, 0, 40, 260, 260).AddComponent<engine::SkeletonAnimation>().skeleton = "UI/" + prefix;
+        Ui(prefix + "Ani", o, 0, 40, 260, 260).AddComponent<engine::SkeletonAnimation>().skeleton =
+            "UI/" + prefix;
         ButtonAt(prefix + "OpenButton", o, 0, -150, 240, 80, "UI/Btn_Open", "OPEN");
         Label(prefix + "NameTxt", o, 0, -60, 500, 40, "", 28).gameObject().SetActive(false);
         Picture(prefix + "Result", o, 0, 40, 300, 300, "UI/Book_Result", false);
-        Label(prefix + "Shards", o, 0, -100, 500, 36, artifact ? "+5" : "+50", 22).gameObject().SetActive(false);
+        Label(prefix + "Shards", o, 0, -100, 500, 36, artifact ? "+5" : "+50", 22)
+            .gameObject()
+            .SetActive(false);
         if (artifact) {
             Picture(prefix + "Frame", o, 0, 40, 200, 280, "Card/Play_Card01", false);
             Picture(prefix + "CardImage", o, 0, 40, 180, 260, "Card/Play_CardOb001", false);
@@ -496,6 +525,10 @@ void BuildGameScene() {
     // controller `gm` and the UI root `canvas`: it wires its buttons by name, binds the controller's named
     // delayed calls of its concern (gm.Bind) and registers the templates whose behaviour it brings.
     // Scene parts of later features
+    BuildGameSceneResults(gm, canvas);
+    BuildGameSceneCards(gm, canvas);
+    BuildBattleFlowScene(gm, canvas);
+    BuildGameSceneWaves(gm, canvas);
 }
 
 void RegisterGameScene(engine::Engine& engine) {

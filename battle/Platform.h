@@ -8,12 +8,12 @@
 #include "platform/engine/Ref.h"
 
 class Platform : public engine::Behaviour {
-public:
+  public:
     int ArmyLv = 0;       // level of the hero standing here, 0 while empty; at most 12
     int ArmyInfo = 0;     // hero id standing here, 0 while empty; 666 swallows cards
     int ArmySpwnNum = 0;  // spawn number of that hero
     int hero_attribute = 0;
-    int PlatformNum = 0;  // 1-based number in the stage's creation order
+    int PlatformNum = 0;                           // 1-based number in the stage's creation order
     engine::Ref<engine::GameObject> PossibleOb;    // green marker
     engine::Ref<engine::GameObject> ImPossibleOb;  // red marker
 

@@ -10,7 +10,7 @@
 #include "stages/MovePath.h"
 
 class TileMaker : public engine::Behaviour {
-public:
+  public:
     using MovePath = ::MovePath;
 
     static inline float startX = -2.4f;  // world x of grid column 0
@@ -38,7 +38,7 @@ public:
     // Empties the shared path (tests start every case from a fresh process state).
     static void ResetForTests() { movePath.clear(); }
 
-private:
+  private:
     int stageNum = 0;
     int platformNum = 0;
 };

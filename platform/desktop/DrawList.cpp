@@ -19,6 +19,8 @@ using engine::Vector2;
 
 namespace {
 
+constexpr float kModelFloor = 0.75f;
+
 bool UnderCanvas(const GameObject& o) {
     for (const engine::Transform* t = &o.transform(); t; t = t->parent())
         if (t->gameObject().GetComponent<Canvas>()) return true;
@@ -69,9 +71,16 @@ void CollectWorld(engine::Engine& e, std::vector<DrawItem>& out) {
         }
         engine::Vector3 pos = o->transform().position();
         engine::Vector3 scale = o->transform().lossyScale();
+        if (scale.x == 0 || scale.y == 0) continue;  // shrunk away (hidden bars, spent decorations)
         Vector2 base = BaseSize(d.shape);
         d.centre = cam.WorldToScreenPoint(pos);
-        d.size = {base.x * std::abs(scale.x) * ppu, base.y * std::abs(scale.y) * ppu};
+        Vector2 s{std::abs(scale.x), std::abs(scale.y)};
+        if (skel) {
+            // A model's scale counts in its skeleton's own units, not in sprite units: keep it at a size
+            // that can be seen, growing with the scale above that.
+            s = {std::max(s.x, kModelFloor), std::max(s.y, kModelFloor)};
+        }
+        d.size = {base.x * s.x * ppu, base.y * s.y * ppu};
         if (scale.x < 0) d.flipX = !d.flipX;
         d.rotation = o->transform().worldRotationZ();
         d.object = o;
@@ -111,6 +120,8 @@ void WalkUi(engine::Engine& e, GameObject& o, float alpha, float rotation, bool 
         };
         if (auto* img = o.GetComponent<engine::Image>()) {
             Color c = img->sprite.empty() ? img->color : Tint(PlaceholderColor(img->sprite), img->color);
+            // An effect image is a glow over what lies below: show it see-through.
+            if (KindOfPath(img->sprite) == ShapeKind::Effect) c.a *= 0.45f;
             if (auto* b = o.GetComponent<engine::Button>()) {
                 if (!b->interactable)
                     c = Darken(c, 0.6f);
@@ -140,8 +151,9 @@ void WalkUi(engine::Engine& e, GameObject& o, float alpha, float rotation, bool 
             d.centre.x = screen.x - size.x / 2 + side * 0.75f;
             out.push_back(std::move(d));
         }
-        auto text = [&](const std::string& s, int fontSize, engine::Text::Align align, Color c) {
+        auto text = [&](const std::string& s, int fontSize, engine::Text::Align align, Color c, bool rich) {
             DrawItem d;
+            d.richText = rich;
             d.type = DrawItem::Type::Text;
             d.centre = screen;
             d.size = size;
@@ -156,11 +168,11 @@ void WalkUi(engine::Engine& e, GameObject& o, float alpha, float rotation, bool 
         if (auto* t = o.GetComponent<engine::Text>()) {
             Color c = t->color;
             c.a *= alpha;
-            if (c.a > 0 && !t->text.empty()) text(t->text, t->fontSize, t->alignment, c);
+            if (c.a > 0 && !t->text.empty()) text(t->text, t->fontSize, t->alignment, c, t->supportRichText);
         }
         if (auto* f = o.GetComponent<engine::InputField>(); f && !HasTextBelow(o)) {
             std::string shown = f->shownText();
-            if (!shown.empty()) text(shown, 28, engine::Text::Align::MiddleLeft, {0.1f, 0.1f, 0.1f, alpha});
+            if (!shown.empty()) text(shown, 28, engine::Text::Align::MiddleLeft, {0.1f, 0.1f, 0.1f, alpha}, false);
         }
     }
     for (auto* ch : o.transform().children()) WalkUi(e, ch->gameObject(), alpha, rotation, false, out);
@@ -170,7 +182,6 @@ void WalkUi(engine::Engine& e, GameObject& o, float alpha, float rotation, bool 
 
 std::vector<DrawItem> BuildDrawList(engine::Engine& e) {
     std::vector<DrawItem> out;
-    CollectWorld(e, out);
     std::vector<GameObject*> canvases;
     for (GameObject* o : e.objects())
         if (!o->destroyed() && o->activeInHierarchy() && o->GetComponent<Canvas>() && !HasCanvasAncestor(*o))
@@ -178,7 +189,11 @@ std::vector<DrawItem> BuildDrawList(engine::Engine& e) {
     std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
         return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
     });
-    for (GameObject* c : canvases) WalkUi(e, *c, 1, 0, true, out);
+    auto front = std::find_if(canvases.begin(), canvases.end(),
+                              [](GameObject* c) { return c->GetComponent<Canvas>()->sortingOrder >= 0; });
+    for (auto it = canvases.begin(); it != front; ++it) WalkUi(e, **it, 1, 0, true, out);
+    CollectWorld(e, out);
+    for (auto it = front; it != canvases.end(); ++it) WalkUi(e, **it, 1, 0, true, out);
     return out;
 }
 

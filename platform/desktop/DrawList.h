@@ -30,15 +30,16 @@ struct DrawItem {
     bool flipX = false;      // Shape: faces left
     std::string label;       // Shape: the name shown under it; Panel: the sprite's name
     std::string text;        // Text: as written, rich-text tags included
+    bool richText = true;    // Text: tags are read as tags (else shown as they stand)
     int fontSize = 0;        // Text: canvas pixels before the UI scale
     float fontScale = 1;     // Text: the scale of the element's parents
     engine::Text::Align align = engine::Text::Align::MiddleCenter;
     const engine::GameObject* object = nullptr;
 };
 
-// Everything shown, in drawing order: world objects by z (higher z behind), then sorting order, then
-// creation; then the canvases by sorting order, each in hierarchy order. Inactive objects and invisible
-// graphics are left out.
+// Everything shown, in drawing order: canvases with a sorting order below 0 (backdrops), then world objects
+// by z (higher z behind), then sorting order, then creation; then the other canvases. Canvases go by sorting
+// order, each in hierarchy order. Inactive objects and invisible graphics are left out.
 std::vector<DrawItem> BuildDrawList(engine::Engine& engine);
 
 }  // namespace desktop

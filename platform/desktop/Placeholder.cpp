@@ -9,18 +9,27 @@ namespace desktop {
 
 namespace {
 
+std::string Lower(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
 std::string FirstFolder(std::string_view path) {
     auto slash = path.find('/');
-    std::string f(slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash));
-    for (auto& c : f) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return f;
+    return Lower(std::string(slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash)));
+}
+
+uint32_t Hash(std::string_view s) {
+    uint32_t h = 2166136261u;  // FNV-1a: the same text keeps its colour from run to run
+    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
 }
 
 engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
 
 // A mid-tone colour from a hue in [0, 1).
-engine::Color FromHue(float hue) {
-    float s = 0.45f, v = 0.62f;
+engine::Color FromHsv(float hue, float s, float v) {
+    hue -= std::floor(hue);
     float h6 = hue * 6, f = h6 - std::floor(h6);
     float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     switch (static_cast<int>(h6) % 6) {
@@ -50,6 +59,12 @@ ShapeKind KindOfPath(std::string_view path) {
     if (f == "eff") return ShapeKind::Effect;
     if (f == "tan") return ShapeKind::Projectile;
     if (f == "card") return ShapeKind::Card;
+    // Sprites kept in a general folder still say what they are in their names.
+    std::string name = Lower(ShortName(path));
+    if (name.find("road") != std::string::npos || name.find("tile") != std::string::npos)
+        return ShapeKind::Tile;
+    if (name.find("platform") != std::string::npos || name.find("block") != std::string::npos)
+        return ShapeKind::Platform;
     return ShapeKind::Other;
 }
 
@@ -72,10 +87,11 @@ engine::Color PlaceholderColor(std::string_view path) {
         case ShapeKind::Other:
             break;
     }
-    // FNV-1a of the folder, so one folder keeps one colour from run to run.
-    uint32_t h = 2166136261u;
-    for (char c : FirstFolder(path)) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return FromHue(static_cast<float>(h % 360) / 360.0f);
+    // The folder picks the hue; the name moves it a little, so that kin look alike but stay apart.
+    uint32_t folder = Hash(FirstFolder(path)), name = Hash(ShortName(path));
+    float hue = static_cast<float>(folder % 360) / 360.0f + (static_cast<float>(name % 61) - 30.0f) / 360.0f;
+    float value = 0.54f + static_cast<float>((name / 61) % 5) * 0.04f;
+    return FromHsv(hue, 0.45f, value);
 }
 
 engine::Vector2 BaseSize(ShapeKind kind) {

@@ -7,7 +7,8 @@
 
 namespace desktop {
 
-// What a world sprite shows, read from its resource path's first folder.
+// What a world sprite shows, read from its resource path's first folder, or else from a word of its name
+// ("..._Road..." a tile, "..._Block..." a platform).
 enum class ShapeKind {
     Hero,        // "Army/...": a disc
     Monster,     // "Monster/...": a diamond
@@ -20,8 +21,8 @@ enum class ShapeKind {
 };
 
 ShapeKind KindOfPath(std::string_view path);
-// The fill colour of a placeholder, fixed for the known folders and derived from the folder name otherwise
-// (always opaque, never black or white so that labels stay readable).
+// The fill colour of a placeholder: fixed for each known kind; otherwise a hue from the folder moved a little
+// by the name (always opaque, mid-tone, so that labels stay readable).
 engine::Color PlaceholderColor(std::string_view path);
 // The placeholder's size in world units before the object's scale.
 engine::Vector2 BaseSize(ShapeKind kind);

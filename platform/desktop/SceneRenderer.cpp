@@ -79,16 +79,13 @@ void SceneRenderer::FillPolygon(const std::vector<SDL_FPoint>& pts, SDL_Color co
     for (auto& q : pts) mid.x += q.x, mid.y += q.y;
     mid.x /= static_cast<float>(pts.size());
     mid.y /= static_cast<float>(pts.size());
-    std::vector<SDL_Vertex> v;
-    v.reserve(pts.size() * 3);
+    // One call a triangle: the software renderer takes pairs of triangles in one call for rectangles and
+    // fills some fans wrongly.
     for (size_t i = 0; i < pts.size(); ++i) {
-        const SDL_FPoint& a = pts[i];
-        const SDL_FPoint& b = pts[(i + 1) % pts.size()];
-        v.push_back({mid, color, {0, 0}});
-        v.push_back({a, color, {0, 0}});
-        v.push_back({b, color, {0, 0}});
+        SDL_Vertex v[3] = {
+            {mid, color, {0, 0}}, {pts[i], color, {0, 0}}, {pts[(i + 1) % pts.size()], color, {0, 0}}};
+        SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
     }
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
 void SceneRenderer::OutlinePolygon(const std::vector<SDL_FPoint>& pts, SDL_Color color) {
@@ -117,12 +114,19 @@ void SceneRenderer::DrawShape(const DrawItem& d, const CanvasMapping& m) {
         std::vector<SDL_FPoint> notch = {{0.5f, 0.12f}, {0.5f, -0.12f}, {0.3f, 0}};
         FillPolygon(Place(notch, centre, size, d.rotation, d.flipX), edge);
     }
-    if (!d.label.empty() && size.y >= 12) {
+    // Tiles and platforms come in rows and say enough by their shape.
+    bool labelled = d.shape != ShapeKind::Tile && d.shape != ShapeKind::Platform;
+    if (labelled && !d.label.empty() && size.y >= 12) {
         int px = std::max(8, static_cast<int>(std::lround(13 * m.scale)));
         SDL_Color white{255, 255, 255, fill.a};
         float halfHeight = std::max(size.x, size.y) / 2;
-        text_.DrawLabel(d.label, centre.x, centre.y + halfHeight + 1, px, white);
+        labels_.push_back({d.label, centre.x, centre.y + halfHeight + 1, px, white});
     }
+}
+
+void SceneRenderer::FlushLabels() {
+    for (auto& l : labels_) text_.DrawLabel(l.text, l.x, l.y, l.pixels, l.color);
+    labels_.clear();
 }
 
 void SceneRenderer::DrawPanel(const DrawItem& d, const CanvasMapping& m) {
@@ -154,7 +158,12 @@ void SceneRenderer::Draw(engine::Engine& engine, int outputWidth, int outputHeig
     SDL_SetRenderDrawColor(renderer_, 28, 32, 40, 255);
     SDL_RenderFillRect(renderer_, &view);
     SDL_RenderSetClipRect(renderer_, &view);
+    // World names go over all world shapes, under the UI.
+    bool inWorld = false;
     for (const DrawItem& d : BuildDrawList(engine)) {
+        bool shape = d.type == DrawItem::Type::Shape;
+        if (inWorld && !shape) FlushLabels();
+        inWorld = shape;
         switch (d.type) {
             case DrawItem::Type::Shape:
                 DrawShape(d, m);
@@ -167,6 +176,7 @@ void SceneRenderer::Draw(engine::Engine& engine, int outputWidth, int outputHeig
                 break;
         }
     }
+    FlushLabels();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

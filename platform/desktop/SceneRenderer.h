@@ -2,6 +2,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/desktop/DrawList.h"
@@ -28,8 +29,17 @@ class SceneRenderer {
     void FillPolygon(const std::vector<SDL_FPoint>& points, SDL_Color color);
     void OutlinePolygon(const std::vector<SDL_FPoint>& points, SDL_Color color);
 
+    void FlushLabels();
+
+    struct Label {
+        std::string text;
+        float x, y;
+        int pixels;
+        SDL_Color color;
+    };
     SDL_Renderer* renderer_;
     TextPainter text_;
+    std::vector<Label> labels_;  // world names waiting for the world's shapes to be drawn
 };
 
 }  // namespace desktop

@@ -39,6 +39,7 @@ struct Line {
 
 constexpr size_t kCacheLimit = 4000;
 constexpr uint64_t kCacheFrames = 300;
+constexpr size_t kFontLimit = 48;
 
 }  // namespace
 
@@ -157,7 +158,15 @@ void TextPainter::DrawText(const DrawItem& item, const CanvasMapping& m) {
         return static_cast<float>(w);
     };
 
-    for (const TextRun& run : ParseRichText(item.text)) {
+    std::vector<TextRun> runs;
+    if (item.richText) {
+        runs = ParseRichText(item.text);
+    } else {
+        TextRun plain;
+        plain.text = item.text;
+        runs.push_back(std::move(plain));
+    }
+    for (const TextRun& run : runs) {
         int pixels = std::clamp(
             static_cast<int>(std::lround((run.size > 0 ? run.size : item.fontSize) * unit)), 4, 256);
         int style = (run.bold ? kBold : 0) | (run.italic ? kItalic : 0);
@@ -277,6 +286,12 @@ void TextPainter::DrawText(const DrawItem& item, const CanvasMapping& m) {
 
 void TextPainter::EndFrame() {
     ++frame_;
+    // Resizing the window asks for new pixel sizes; let go of the fonts now and then.
+    if (fonts_.size() > kFontLimit) {
+        for (auto& [k, f] : fonts_)
+            if (f) TTF_CloseFont(f);
+        fonts_.clear();
+    }
     if (cache_.size() < kCacheLimit / 4 && frame_ % 60 != 0) return;
     for (auto it = cache_.begin(); it != cache_.end();) {
         bool stale = frame_ - it->second.lastUsed > kCacheFrames || cache_.size() > kCacheLimit;

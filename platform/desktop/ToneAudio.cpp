@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/desktop/Tones.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Engine.h"
 
@@ -14,12 +15,6 @@ constexpr float kMaster = 0.18f;
 constexpr size_t kMaxVoices = 24;
 constexpr float kTwoPi = 6.28318530718f;
 }  // namespace
-
-float ToneFrequency(std::string_view clipName) {
-    uint32_t h = 2166136261u;
-    for (char c : clipName) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return 220.0f * std::pow(2.0f, 3.0f * static_cast<float>(h % 4096) / 4096.0f);
-}
 
 ToneAudio::~ToneAudio() {
     if (device_) SDL_CloseAudioDevice(device_);
@@ -51,20 +46,13 @@ void ToneAudio::SetPaused(bool paused) {
 }
 
 void ToneAudio::Update(engine::Engine& engine) {
-    const auto& plays = engine.audio().plays();
-    // Plays are recorded in frame order; walk back to the first one not heard yet.
-    size_t first = plays.size();
-    while (first > 0 && plays[first - 1].frame > lastFrame_) --first;
-    lastFrame_ = engine.frameCount();
-    if (!device_ || first == plays.size()) return;
+    std::vector<Tone> tones = NewTones(engine.audio().plays(), lastFrame_, engine.frameCount());
+    if (!device_ || tones.empty()) return;
     SDL_LockAudioDevice(device_);
-    for (size_t i = first; i < plays.size(); ++i) {
-        const auto& p = plays[i];
-        if (p.volume <= 0) continue;  // muted sources are recorded at volume 0
+    for (const Tone& t : tones) {
         if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());
-        float seconds = p.loop ? 0.5f : 0.14f;
-        voices_.push_back({ToneFrequency(p.clip), std::min(p.volume, 1.0f) * kMaster * (p.loop ? 0.6f : 1.0f),
-                           static_cast<int>(seconds * static_cast<float>(rate_)), 0, p.loop});
+        voices_.push_back({t.frequency, t.gain * kMaster * (t.chime ? 0.6f : 1.0f),
+                           static_cast<int>(t.seconds * static_cast<float>(rate_)), 0, t.chime});
     }
     SDL_UnlockAudioDevice(device_);
 }

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -11,9 +10,6 @@ class Engine;
 }
 
 namespace desktop {
-
-// The pitch (Hz) a clip name sounds at, picked by the name within three octaves above 220 Hz.
-float ToneFrequency(std::string_view clipName);
 
 class ToneAudio {
   public:

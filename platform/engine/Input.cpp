@@ -69,20 +69,25 @@ GameObject* InputSystem::HitTest(Vector2 screen) const {
     std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
         return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
     });
-    GameObject* uiHit = nullptr;
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        auto* rt = o.GetComponent<RectTransform>();
-        if (rt) {
-            bool target = false;
-            for (auto& c : o.components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) target = true;
-            if (target && rt->ContainsCanvasPoint(canvasPoint) && !BlockedByGroup(o)) uiHit = &o;
-        }
-        for (auto* ch : o.transform().children()) walk(ch->gameObject());
+    // Canvases drawn behind the world (negative sorting order) take what the world's colliders do not.
+    auto uiHitIn = [&](bool front) -> GameObject* {
+        GameObject* uiHit = nullptr;
+        std::function<void(GameObject&)> walk = [&](GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            auto* rt = o.GetComponent<RectTransform>();
+            if (rt) {
+                bool target = false;
+                for (auto& c : o.components())
+                    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) target = true;
+                if (target && rt->ContainsCanvasPoint(canvasPoint) && !BlockedByGroup(o)) uiHit = &o;
+            }
+            for (auto* ch : o.transform().children()) walk(ch->gameObject());
+        };
+        for (auto* c : canvases)
+            if ((c->GetComponent<Canvas>()->sortingOrder >= 0) == front) walk(*c);
+        return uiHit;
     };
-    for (auto* c : canvases) walk(*c);
-    if (uiHit) return uiHit;
+    if (GameObject* hit = uiHitIn(true)) return hit;
     Vector3 w = camera_.ScreenToWorldPoint(screen);
     Collider2D* best = nullptr;
     for (auto* c : engine_.physics().OverlapPointAll(w.xy())) {
@@ -93,7 +98,8 @@ GameObject* InputSystem::HitTest(Vector2 screen) const {
         float bz = best->transform().position().z, cz = c->transform().position().z;
         if (cz < bz || (cz == bz && c->id() > best->id())) best = c;
     }
-    return best ? &best->gameObject() : nullptr;
+    if (best) return &best->gameObject();
+    return uiHitIn(false);
 }
 
 Vector2 InputSystem::ScreenPointOf(const GameObject& obj) const {

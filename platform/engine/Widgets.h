@@ -41,6 +41,8 @@ class Text : public Graphic {
     std::string text;
     int fontSize = 28;
     std::string font;
+    // Off: tags are shown as they stand (names other players chose, for one).
+    bool supportRichText = true;
     enum class Align {
         UpperLeft,
         UpperCenter,

@@ -75,12 +75,25 @@ TEST(DrawList, UiFollowsTheWorldByCanvasOrderThenHierarchy) {
               (std::vector<std::string>{"world", "b1", "caption:text", "a1", "a1child", "a2"}));
 }
 
+TEST(DrawList, CanvasesBelowZeroAreBackdropsBehindTheWorld) {
+    engine::Engine e;
+    GameObject& ui = MakeCanvas("ui", 0);
+    Panel("button", ui);
+    GameObject& far = MakeCanvas("far", -20);
+    Panel("sky", far);
+    GameObject& bg = MakeCanvas("bg", -10);
+    Panel("ground", bg);
+    Sprite("hero", "Army/CH_001", {0, 0, 0});
+    EXPECT_EQ(Names(BuildDrawList(e)), (std::vector<std::string>{"sky", "ground", "hero", "button"}));
+}
+
 TEST(DrawList, LeavesOutWhatCannotBeSeen) {
     engine::Engine e;
     GameObject& off = Sprite("offParent", "Army/CH_001", {0, 0, 0});
     Sprite("childOfOff", "Army/CH_001", {0, 0, 0}, 0, &off);
     off.SetActive(false);
-    Sprite("clear", "Army/CH_001", {0, 0, 0}).GetComponent<engine::SpriteRenderer>()->color = engine::Color::clear();
+    Sprite("clear", "Army/CH_001", {0, 0, 0}).GetComponent<engine::SpriteRenderer>()->color =
+        engine::Color::clear();
     GameObject& canvas = MakeCanvas("canvas", 0);
     Panel("blocker", canvas).GetComponent<engine::Image>()->color = {1, 1, 1, 0};  // a tap catcher, unseen
     GameObject& faded = Panel("faded", canvas);
@@ -130,6 +143,23 @@ TEST(DrawList, SkeletonShowsItsModelAndAnimation) {
     EXPECT_EQ(items[0].shape, ShapeKind::Hero);
     EXPECT_EQ(items[0].label, "B_CH_007 AK");
     EXPECT_TRUE(items[0].flipX);
+}
+
+TEST(DrawList, SmallModelsStayVisibleAndShrunkThingsGo) {
+    engine::Engine e;
+    GameObject& root = GameObject::Create("root");
+    root.transform().localScale = {0.1f, 0.1f, 1};  // models in skeleton units under a small root
+    GameObject& small = GameObject::Create("small", &root);
+    small.AddComponent<engine::SkeletonAnimation>().skeleton = "Monster/MO_001";
+    GameObject& boss = GameObject::Create("boss", &root);
+    boss.transform().localScale = {15, 15, 1};
+    boss.AddComponent<engine::SkeletonAnimation>().skeleton = "Monster/MO_002";
+    GameObject& bar = Sprite("bar", "UI/MonHpBar", {0, 0, 0}, 0, &root);
+    bar.transform().localScale = {0, 1, 1};  // a bar hidden by a zero scale
+    auto items = BuildDrawList(e);
+    ASSERT_EQ(Names(items), (std::vector<std::string>{"small", "boss"}));
+    EXPECT_GE(items[0].size.x, 50);               // not a 7-pixel speck
+    EXPECT_GT(items[1].size.x, items[0].size.x);  // a bigger model still looks bigger
 }
 
 TEST(DrawList, UiRectsCarryParentsFadesAndFill) {
@@ -184,18 +214,21 @@ TEST(Placeholder, KindsByFirstFolderAndColoursApart) {
         ShapeKind kind;
     };
     const Case cases[] = {
-        {"Army/CH_001", ShapeKind::Hero},       {"Monster/MO_003", ShapeKind::Monster},
-        {"Tile/Road", ShapeKind::Tile},         {"Platform/Slot", ShapeKind::Platform},
-        {"Eff/Eff_Hit01", ShapeKind::Effect},   {"Tan/Projectile01", ShapeKind::Projectile},
-        {"Card/Play_CardOb", ShapeKind::Card},  {"Sprite/Bg_Block", ShapeKind::Other},
-        {"army/lowercase", ShapeKind::Hero},    {"NoFolder", ShapeKind::Other},
+        {"Army/CH_001", ShapeKind::Hero},      {"Monster/MO_003", ShapeKind::Monster},
+        {"Tile/Road", ShapeKind::Tile},        {"Platform/Slot", ShapeKind::Platform},
+        {"Eff/Eff_Hit01", ShapeKind::Effect},  {"Tan/Projectile01", ShapeKind::Projectile},
+        {"Card/Play_CardOb", ShapeKind::Card}, {"Sprite/Bg_Block", ShapeKind::Platform},
+        {"Sprite/Bg_Road02", ShapeKind::Tile}, {"Sprite/Bg_Start", ShapeKind::Other},
+        {"army/lowercase", ShapeKind::Hero},   {"NoFolder", ShapeKind::Other},
     };
     for (auto& c : cases) EXPECT_EQ(desktop::KindOfPath(c.path), c.kind) << c.path;
     const char* known[] = {"Army/a", "Monster/a", "Tile/a", "Platform/a", "Eff/a", "Tan/a", "Card/a"};
     for (size_t i = 0; i < std::size(known); ++i)
         for (size_t j = i + 1; j < std::size(known); ++j)
             EXPECT_NE(desktop::PlaceholderColor(known[i]), desktop::PlaceholderColor(known[j]));
-    EXPECT_EQ(desktop::PlaceholderColor("Icon/A"), desktop::PlaceholderColor("Icon/B"));
+    // Other sprites: one path keeps one colour; names and folders tell them apart.
+    EXPECT_EQ(desktop::PlaceholderColor("Sprite/Bg_Start"), desktop::PlaceholderColor("Sprite/Bg_Start"));
+    EXPECT_NE(desktop::PlaceholderColor("Sprite/Bg_Start"), desktop::PlaceholderColor("Sprite/Bg_End"));
     EXPECT_NE(desktop::PlaceholderColor("Icon/A"), desktop::PlaceholderColor("Sprite/A"));
     EXPECT_EQ(desktop::ShortName("Army/Hero_Ch104"), "Hero_Ch104");
 }

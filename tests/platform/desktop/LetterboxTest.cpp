@@ -15,9 +15,9 @@ TEST(CameraViewport, KeepsTallScreensAndBarsWideOnes) {
         float x, y, width, height;
     };
     const Case cases[] = {
-        {1080, 1920, 0, 0, 1, 1},          // exactly 16:9
-        {1080, 2016, 0, 0, 1, 1},          // taller
-        {1080, 2160, 0, 0, 1, 1},          // taller still
+        {1080, 1920, 0, 0, 1, 1},           // exactly 16:9
+        {1080, 2016, 0, 0, 1, 1},           // taller
+        {1080, 2160, 0, 0, 1, 1},           // taller still
         {1536, 2048, 0.125f, 0, 0.75f, 1},  // 4:3: bars left and right
         {1280, 1280, 0.21875f, 0, 0.5625f, 1},
         {1920, 1080, 0.341796875f, 0, 0.31640625f, 1},

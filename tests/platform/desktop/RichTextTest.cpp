@@ -49,19 +49,20 @@ TEST(RichText, AlphaAndQuotedValues) {
 
 TEST(RichText, WhatIsNotATagIsShownAsWritten) {
     const char* cases[] = {
-        "a < b",                       // a lone bracket
-        "<color=#GGGGGG>x</color>",    // bad colour: both tags stay text
-        "<size=big>x</size>",          // bad size
-        "<u>x</u>",                    // unknown tag
-        "x</color>",                   // closing what is not open
-        "<b>x</i></b>",                // closing out of order: the stray one stays
-        "open <color=#ff0000 never",   // no closing bracket
+        "a < b",                      // a lone bracket
+        "<color=#GGGGGG>x</color>",   // bad colour: both tags stay text
+        "<size=big>x</size>",         // bad size
+        "<u>x</u>",                   // unknown tag
+        "x</color>",                  // closing what is not open
+        "<b>x</i></b>",               // closing out of order: the stray one stays
+        "open <color=#ff0000 never",  // no closing bracket
     };
     const char* shown[] = {
-        "a < b", "<color=#GGGGGG>x</color>", "<size=big>x</size>", "<u>x</u>", "x</color>", "x</i>",
-        "open <color=#ff0000 never",
+        "a < b", "<color=#GGGGGG>x</color>",  "<size=big>x</size>", "<u>x</u>", "x</color>",
+        "x</i>", "open <color=#ff0000 never",
     };
-    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(Plain(ParseRichText(cases[i])), shown[i]) << cases[i];
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(Plain(ParseRichText(cases[i])), shown[i]) << cases[i];
 }
 
 TEST(RichText, UnclosedTagStylesToTheEnd) {

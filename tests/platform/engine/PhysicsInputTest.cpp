@@ -150,3 +150,16 @@ TEST(Input, ScreenAndWorldPoints) {
     EXPECT_NEAR(s.x, 120, 1e-3f);
     EXPECT_NEAR(s.y, 480, 1e-3f);
 }
+
+TEST(Input, CanvasesBehindTheWorldTakeOnlyWhatTheWorldDoesNot) {
+    Engine eng;
+    auto& in = eng.input();
+    auto& backdrop = GameObject::Create("BgCanvas");
+    backdrop.AddComponent<Canvas>().sortingOrder = -10;
+    auto& bg = GameObject::Create("bg", &backdrop);
+    bg.AddComponent<RectTransform>().sizeDelta = {720, 1280};
+    bg.AddComponent<Image>();
+    auto& platform = Box("platform", {1, 1, 0}, {0.8f, 0.8f});
+    EXPECT_EQ(in.HitTest(in.camera().WorldToScreenPoint({1, 1, 0})), &platform);
+    EXPECT_EQ(in.HitTest(in.camera().WorldToScreenPoint({-2, -2, 0})), &bg);
+}

@@ -1,0 +1,303 @@
+// The battle's running frame: back key, clock, mana tick, defeat, pause, double speed and the ways out.
+#include <memory>
+#include <string>
+
+#include "battle/GameManager.h"
+#include "battle/GameManagerStartRules.h"
+#include "core/GameData.h"
+#include "core/SoundManager.h"
+#include "core/StoreKeys.h"
+#include "core/Stores.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/engine/Tween.h"
+#include "stages/TileMaker.h"
+
+namespace {
+
+// The phantasm tower's result: the operation once the results declare it, until then whatever is bound
+// under its delayed-call name.
+template <class G>
+void MtowerClearOnOf(G& gm) {
+    if constexpr (requires { gm.MtowerClearOn(); })
+        gm.MtowerClearOn();
+    else
+        gm.CallBound(engine::InternCallName("MtowerClearOn"));
+}
+
+constexpr const char* kSpeedRefusedKo = "모험 모드 1-5 클리어 시 사용 가능합니다.";
+constexpr const char* kSpeedRefusedEn = "It can be used when you clear adventure mode 1-5.";
+constexpr const char* kDefeatKo = "아까워요~\n영웅을 레벨업하여 다시 도전해봐요!";
+constexpr const char* kDefeatEn = "It's almost done!\nLet's level up the heroes and try again!";
+
+bool InRange(int code, int low, int high) { return code >= low && code <= high; }
+
+void Show(const GameManager::ObjectRef& o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+void SetText(const GameManager::TextRef& text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+void AddToCounter(const std::string& key, int amount) {
+    auto& store = core::Scrambled();
+    store.SetInt(key, store.GetInt(key) + amount);
+}
+
+// The first and the weekly quest count a campaign play.
+void CountCampaignPlay() {
+    AddToCounter(core::keys::QuestDNum(0), 1);
+    AddToCounter(core::keys::QuestWNum(0), 1);
+}
+
+// a + (b - a) t with t limited to 0 to 1; t of 1 or more gives b exactly, so the bar always arrives.
+float Lerp(float a, float b, float t) {
+    if (t >= 1) return b;
+    if (t <= 0) return a;
+    return a + (b - a) * t;
+}
+
+// Gems the trial tower asks for its next floor, by floors cleared; as the lobby's launch charges them.
+constexpr int TrialTowerEntryCost(int floorsCleared) {
+    if (floorsCleared >= 1 && floorsCleared <= 18) return 5 * floorsCleared;
+    if (floorsCleared >= 19 && floorsCleared <= 39) return 100 + 10 * (floorsCleared - 19);
+    return 0;
+}
+
+// Whether the lobby would let the challenge mode of this code be entered again: a dungeon ticket, a
+// sanctuary or trial-tower floor left, the trial tower's entry gems.
+bool ChallengeEntryAllowed(int code) {
+    const auto& store = core::Scrambled();
+    const GameData& data = GameData::Instance();
+    if (InRange(code, 100001, 199999)) return store.GetInt("SanctuaryF") < data.SanctuaryFMax;
+    if (InRange(code, 200001, 209999)) return store.GetInt("Dungeon02") >= 1;
+    if (InRange(code, 210001, 219999)) return store.GetInt("Dungeon01") >= 1;
+    if (InRange(code, 220001, 229999)) return store.GetInt("Dungeon03") >= 1;
+    if (InRange(code, 600001, 699999)) {
+        const int floors = store.GetInt("TtowerF");
+        return floors < data.TtowerFMax && store.GetInt("Cash") >= TrialTowerEntryCost(floors);
+    }
+    return true;
+}
+
+// The refusal of the next stage: the energy label flashes red, the refusal sound, nothing else changes.
+void RefuseNextStage(GameManager& gm) {
+    if (gm.EnurgyTxt) {
+        engine::DOColor(*gm.EnurgyTxt, engine::Color::red(), 0.2f);
+        engine::DOColor(*gm.EnurgyTxt, engine::Color::white(), 0.2f).SetDelay(0.5f);
+    }
+    SoundManager::instance().PlaySe("IE007");
+}
+
+void RemoveMap(GameManager& gm) {
+    TileMaker* maker = gm.TitleMakerOb ? gm.TitleMakerOb->GetComponent<TileMaker>() : nullptr;
+    if (maker != nullptr)
+        maker->remove();
+    else
+        TileMaker::movePath.clear();
+}
+
+// What every way out of the battle does first: from now on input is ignored, the time scale is 1, nothing
+// the controller scheduled or runs goes on (no result can follow; the wave routines stop), the map goes.
+void BeginLeaving(GameManager& gm) {
+    gm.bGameExit = true;
+    engine::Time::SetTimeScale(1);
+    gm.CancelInvoke();
+    gm.StopAllCoroutines();
+    RemoveMap(gm);
+}
+
+void ReloadBattle(GameManager& gm) {
+    BeginLeaving(gm);
+    engine::Scenes::LoadScene("GameScene");
+}
+
+}  // namespace
+
+void GameManager::Update() {
+    if (engine::Input::GetBackKeyDown() && !bGameExit) {
+        SoundManager::instance().PlaySe("IE002");
+        if (gameOverOn)
+            GamePauseExit();
+        else if (GamePauseOk)
+            GamePauseOut();
+        else
+            GamePause();
+    }
+    if (GamePauseOk) return;
+
+    const float dt = engine::Time::deltaTime();
+    if (GameStartOn) {
+        timer += dt;
+        ManaRegen(dt);
+        if (timer >= 1) {
+            TimeUp();
+            timer = 0;
+        }
+    }
+    SumButtonPulse(dt);
+
+    if (gameSpeedX2 && speedImgLi) speedImgLi->transform().localEulerAngles.z += 150 * dt;
+}
+
+void GameManager::TimeUp() {
+    if (gameOverOn || GamePauseOk || b_GameClearOn) return;
+    timeSec -= 1;
+    if (timeSec < 0 && timeMin >= 1) {
+        timeSec = 59;
+        timeMin -= 1;
+    }
+    SetText(TimeTxt, startrules::ClockText(timeMin, timeSec));
+    if (timeMin > 0 || timeSec > 0) return;
+    if (InRange(gi_Stage, 400001, 599999)) {
+        timeMin = 2;
+        timeSec = 0;
+        waveMonEnd = false;
+        WaveStart();
+    } else {
+        GameOver();
+    }
+}
+
+void GameManager::GameOver() {
+    if (bGameExit) return;  // the battle is being left; the lobby must start at time scale 1
+    if (InRange(gi_Stage, 500001, 599999)) {
+        b_GameClearOn = true;
+        MtowerClearOnOf(*this);
+        return;
+    }
+    // A defeat never turns into a clear: a result already scheduled is dropped.
+    for (const char* result : {"GameClearOn", "DungenClearOn", "BattleFieldClearOn", "MtowerClearOn"})
+        CancelInvoke(result);
+    engine::Time::SetTimeScale(0);
+    GamePauseOk = true;
+    gameOverOn = true;
+    Show(gameOver, true);
+    SoundManager& sound = SoundManager::instance();
+    sound.StopBgm();
+    sound.PlayBgm("BGM012");
+    Show(gameOverLvUpOb, true);
+    if (gameOver)
+        if (engine::Transform* first = gameOver->transform().ChildOrNull(0))
+            if (auto* text = first->gameObject().GetComponent<engine::Text>())
+                text->text = core::Plain().GetInt("Language") == 2 ? kDefeatKo : kDefeatEn;
+}
+
+void GameManager::GamePause() {
+    if (bGameExit || GamePauseOk) return;
+    GamePauseOk = true;
+    Show(gamePause, true);
+    engine::Time::SetTimeScale(0);
+}
+
+void GameManager::GamePauseOut() {
+    // An end panel is not a pause: closing the menu never unfreezes a defeat.
+    if (bGameExit || !GamePauseOk || gameOverOn) return;
+    GamePauseOk = false;
+    Show(gamePause, false);
+    engine::Time::SetTimeScale(gameSpeedX2 ? 2 : 1);
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        bPaused = true;
+        return;
+    }
+    if (!bPaused) return;
+    bPaused = false;
+    GamePause();
+}
+
+void GameManager::SpeedButton() {
+    if (bGameExit) return;
+    if (gi_Stage <= 5) {
+        wrongMessage(_Language == 2 ? kSpeedRefusedKo : kSpeedRefusedEn);
+        return;
+    }
+    gameSpeedX2 = !gameSpeedX2;
+    Show(speedImg, gameSpeedX2);
+    Show(speedImgLi, gameSpeedX2);
+    // A paused battle stays frozen; closing the menu applies the new speed.
+    if (!GamePauseOk) engine::Time::SetTimeScale(gameSpeedX2 ? 2 : 1);
+    core::Plain().SetInt("GameX2", gameSpeedX2 ? 1 : 0);
+}
+
+void GameManager::GamePauseExit() {
+    if (bGameExit) return;
+    if (gi_Stage <= 99999) SetDeckSave();
+    BeginLeaving(*this);
+    Show(RewardLayer3, false);
+    Show(RewardLayer4, false);
+    Show(loadingOb, true);
+    StartCoroutine(LoadAsyncScene());
+}
+
+engine::Coroutine GameManager::LoadAsyncScene() {
+    co_await engine::NextFrame{};
+    std::shared_ptr<engine::AsyncOperation> load = engine::Scenes::LoadSceneAsync("TitleScene");
+    load->allowSceneActivation = false;
+    float t = 0;
+    float bar = loadingBar ? loadingBar->value() : 0;
+    while (!load->isDone()) {
+        co_await engine::NextFrame{};
+        t += engine::Time::unscaledDeltaTime();
+        const float p = load->progress();
+        if (p >= 0.9f) {
+            bar = Lerp(bar, 1, t);
+            if (loadingBar) loadingBar->SetValue(bar);
+            SetText(loadingTxt, "Loading..." + std::to_string(static_cast<int>(bar * 100)) + "%");
+            if (bar == 1) load->allowSceneActivation = true;
+        } else {
+            bar = Lerp(bar, p, t);
+            if (loadingBar) loadingBar->SetValue(bar);
+            if (bar >= p) t = 0;
+        }
+    }
+}
+
+void GameManager::GamePauseRestart() {
+    if (bGameExit) return;
+    if (gi_Stage <= 99999) {
+        CountCampaignPlay();
+        SetDeckSave();
+    }
+    ReloadBattle(*this);
+}
+
+void GameManager::GameRestart() {
+    if (bGameExit) return;
+    ReloadBattle(*this);
+}
+
+void GameManager::GameNextStage(int _num) {
+    if (bGameExit) return;
+    auto& store = core::Scrambled();
+    int n = gi_Stage % 50000;
+    if (_num == 1) {
+        store.SetInt("Stage", gi_Stage);
+        n -= 1;
+    }
+    if (n >= GameData::Instance().AdventureMax) store.SetInt("Stage", gi_Stage);
+
+    if (gi_Stage > 99999 || gi_Stage == 50000) {
+        if (!ChallengeEntryAllowed(gi_Stage)) {
+            RefuseNextStage(*this);
+            return;
+        }
+        ReloadBattle(*this);
+        return;
+    }
+    const bool elite = gi_Stage > 50000;
+    const int needed = elite ? (n > 99 ? 10 : 7) : (n > 99 ? 5 : 3);
+    if (store.GetInt("Energy") < needed) {
+        RefuseNextStage(*this);
+        return;
+    }
+    CountCampaignPlay();
+    SetDeckSave();
+    ReloadBattle(*this);
+}

@@ -1,0 +1,207 @@
+// The off-screen picture: the built game draws a scene into a PNG without a display, placeholders where the
+// objects are.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/Placeholder.h"
+#include "platform/desktop/Screenshot.h"
+#include "platform/engine/Input.h"
+
+namespace fs = std::filesystem;
+using desktop::Picture;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+};
+
+class Screenshot : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ =
+            fs::path(::testing::TempDir()) /
+            ("herotd-shot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        ASSERT_TRUE(fs::exists(HEROTD_BINARY)) << "build the herotd binary first";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs the game off-screen: the script, then `after` seconds of frames, then the picture.
+    Outcome Shoot(const std::string& script, double after, const std::string& png) {
+        fs::path scriptFile = dir_ / "script.txt";
+        std::ofstream(scriptFile) << script;
+        fs::path outFile = dir_ / "out.txt";
+        std::ostringstream cmd;
+        cmd << "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '"
+            << HEROTD_BINARY << "' --screenshot '" << (dir_ / png).string() << "' --after " << after
+            << " --script '" << scriptFile.string() << "' --data-dir '" << (dir_ / "data").string()
+            << "' --seed 1 > '" << outFile.string() << "' 2>&1";
+        Outcome r;
+        int raw = std::system(cmd.str().c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream in(outFile);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        r.out = ss.str();
+        return r;
+    }
+    std::string Png(const std::string& name) const { return (dir_ / name).string(); }
+
+    fs::path dir_;
+};
+
+// The world position the driver's tree printed for an object.
+bool TreePosition(const std::string& out, const std::string& name, float& x, float& y) {
+    std::smatch m;
+    std::regex re("(^|\\n) *" + name + " tag=\\S+ active=true x=(\\S+) y=(\\S+)");
+    if (!std::regex_search(out, m, re)) return false;
+    x = std::stof(m[2].str());
+    y = std::stof(m[3].str());
+    return true;
+}
+
+// Picture pixel of a canvas point (origin bottom-left).
+void CanvasToPixel(engine::Vector2 c, int& px, int& py) {
+    px = static_cast<int>(std::lround(c.x));
+    py = static_cast<int>(std::lround(engine::Camera::kHeight - c.y));
+}
+
+bool Near(Picture::Pixel p, engine::Color c, int tolerance = 6) {
+    auto ch = [](float v) { return static_cast<int>(std::lround(v * 255)); };
+    return std::abs(p.r - ch(c.r)) <= tolerance && std::abs(p.g - ch(c.g)) <= tolerance &&
+           std::abs(p.b - ch(c.b)) <= tolerance;
+}
+
+// Whether the colour covers most of a small square around a pixel.
+bool ColourAround(const Picture& pic, int x, int y, engine::Color c, int half = 4) {
+    int hits = 0, total = 0;
+    for (int dy = -half; dy <= half; ++dy)
+        for (int dx = -half; dx <= half; ++dx, ++total) hits += Near(pic.at(x + dx, y + dy), c) ? 1 : 0;
+    return hits * 4 >= total * 3;
+}
+
+engine::Vector2 WorldToCanvas(float x, float y) { return engine::Camera{}.WorldToScreenPoint({x, y, 0}); }
+
+TEST_F(Screenshot, EngineTestSceneShowsItsObjectsWhereTheyAre) {
+    Outcome r = Shoot("scene EngineTest\ntree\n", 0, "engine.png");
+    ASSERT_EQ(r.status, 0) << r.out;
+    Picture pic = desktop::LoadPicture(Png("engine.png"));
+    ASSERT_TRUE(pic.ok());
+    EXPECT_EQ(pic.width, desktop::kScreenshotWidth);
+    EXPECT_EQ(pic.height, desktop::kScreenshotHeight);
+
+    struct Expect {
+        const char* name;
+        const char* path;
+    };
+    for (Expect ex :
+         {Expect{"Walker", "Army/CH_001"}, Expect{"Post", "Tile/Post"}, Expect{"Spinner", "Eff/Spinner"}}) {
+        float x = 0, y = 0;
+        ASSERT_TRUE(TreePosition(r.out, ex.name, x, y)) << r.out;
+        int px, py;
+        CanvasToPixel(WorldToCanvas(x, y), px, py);
+        EXPECT_TRUE(ColourAround(pic, px, py, desktop::PlaceholderColor(ex.path)))
+            << ex.name << " at " << px << "," << py;
+    }
+    // A different kind is not drawn there: the post is a tile, not a hero.
+    int postX, postY;
+    CanvasToPixel(WorldToCanvas(1.5f, 0), postX, postY);
+    EXPECT_FALSE(ColourAround(pic, postX, postY, desktop::PlaceholderColor("Army/CH_001")));
+
+    // The button's image, to the side of its caption: canvas (0, -400), 240 x 100.
+    int bx, by;
+    CanvasToPixel(engine::InputSystem::CanvasToScreen({-90, -400 + 30}), bx, by);
+    EXPECT_TRUE(ColourAround(pic, bx, by, desktop::PlaceholderColor("UI/Button")));
+
+    // The counter's white text is drawn inside its 400 x 60 rectangle at (0, 400).
+    int lx, ly;
+    CanvasToPixel(engine::InputSystem::CanvasToScreen({0, 400}), lx, ly);
+    int white = 0;
+    for (int y = ly - 30; y <= ly + 30; ++y)
+        for (int x = lx - 200; x <= lx + 200; ++x)
+            white += Near(pic.at(x, y), engine::Color::white(), 30) ? 1 : 0;
+    EXPECT_GT(white, 40);
+
+    // Empty world is the backdrop.
+    EXPECT_TRUE(Near(pic.at(40, 40), {28 / 255.0f, 32 / 255.0f, 40 / 255.0f, 1}, 1));
+}
+
+TEST_F(Screenshot, FramesRunBeforeThePictureIsTaken) {
+    Outcome r = Shoot("scene EngineTest\ntree Walker\n", 0.5, "later.png");
+    ASSERT_EQ(r.status, 0) << r.out;
+    float x0 = 0, y0 = 0;
+    ASSERT_TRUE(TreePosition(r.out, "Walker", x0, y0)) << r.out;
+    Picture pic = desktop::LoadPicture(Png("later.png"));
+    ASSERT_TRUE(pic.ok());
+    // The walker moves right at a unit a second: half a unit on after the script.
+    engine::Color hero = desktop::PlaceholderColor("Army/CH_001");
+    int px, py, oldX, oldY;
+    CanvasToPixel(WorldToCanvas(x0 + 0.5f, y0), px, py);
+    CanvasToPixel(WorldToCanvas(x0 - 0.05f, y0), oldX, oldY);
+    EXPECT_TRUE(ColourAround(pic, px, py, hero));
+    EXPECT_FALSE(ColourAround(pic, oldX, oldY, hero));
+}
+
+// The "KEY = VALUE" lines the driver printed, in order.
+std::vector<std::string> Values(const std::string& out) {
+    std::vector<std::string> v;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (auto eq = line.find(" = "); eq != std::string::npos) v.push_back(line.substr(eq + 3));
+    return v;
+}
+
+TEST_F(Screenshot, BattleSceneDrawsItsMapOverTheBackdrop) {
+    // The map objects, each with where it is and what it shows, read through the driver.
+    const char* mapObjects[] = {"Platform1", "RoadConnector"};
+    std::string script = "scene GameScene\n";
+    for (const char* p : mapObjects)
+        for (const char* f : {"GameObject.position.x", "GameObject.position.y", "SpriteRenderer.sprite"})
+            script += std::string("inspect ") + p + " " + f + "\n";
+    Outcome r = Shoot(script, 0.25, "battle.png");
+    if (r.status == 2 && r.out.find("no scene named") != std::string::npos)
+        GTEST_SKIP() << "no battle scene yet";
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto v = Values(r.out);
+    ASSERT_EQ(v.size(), 3 * std::size(mapObjects)) << r.out;
+    Picture pic = desktop::LoadPicture(Png("battle.png"));
+    ASSERT_TRUE(pic.ok());
+    for (size_t i = 0; i < std::size(mapObjects); ++i) {
+        float x = std::stof(v[3 * i]), y = std::stof(v[3 * i + 1]);
+        const std::string& sprite = v[3 * i + 2];
+        int px, py;
+        CanvasToPixel(WorldToCanvas(x, y), px, py);
+        EXPECT_TRUE(ColourAround(pic, px, py, desktop::PlaceholderColor(sprite)))
+            << mapObjects[i] << " (" << sprite << ") at " << px << "," << py;
+    }
+    EXPECT_EQ(desktop::KindOfPath(v[2]), desktop::ShapeKind::Platform) << v[2];
+    EXPECT_EQ(desktop::KindOfPath(v[5]), desktop::ShapeKind::Tile) << v[5];
+}
+
+TEST_F(Screenshot, ReportsScriptFailuresAndBadScripts) {
+    Outcome failed = Shoot("scene EngineTest\nexpect active Walker false\n", 0, "failed.png");
+    EXPECT_EQ(failed.status, 1) << failed.out;
+    EXPECT_TRUE(fs::exists(Png("failed.png")));  // the picture is still taken
+    Outcome bad = Shoot("scene NoSuchScene\n", 0, "bad.png");
+    EXPECT_EQ(bad.status, 2) << bad.out;
+    EXPECT_FALSE(fs::exists(Png("bad.png")));
+}
+
+TEST_F(Screenshot, UnwritablePictureFails) {
+    Outcome r = Shoot("scene EngineTest\n", 0, "no/such/folder/x.png");
+    EXPECT_EQ(r.status, 1) << r.out;
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// A battle hero's set-up: the model, the stat computation from the stores and the buffs, the star-up show.
+#include <algorithm>
+#include <string>
+
+#include "battle/GameManager.h"
+#include "core/GameData.h"
+#include "core/StoreKeys.h"
+#include "core/Stores.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Physics2D.h"
+#include "platform/engine/Skeleton.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/Widgets.h"
+#include "units/Army.h"
+#include "units/HeroTables.h"
+#include "units/damageFont.h"
+
+namespace {
+
+// The model, badge and bars are laid out in tenths of a world unit.
+constexpr float kRootScale = 0.1f;
+
+engine::GameObject& Part(const std::string& name, engine::GameObject& parent, engine::Vector3 local,
+                         const std::string& sprite = {}) {
+    engine::GameObject& obj = engine::GameObject::Create(name, &parent);
+    obj.transform().localPosition = local;
+    if (!sprite.empty()) obj.AddComponent<engine::SpriteRenderer>().sprite = sprite;
+    return obj;
+}
+
+}  // namespace
+
+Army::Army() {
+    Bind("searchingMonAttack", [this] { searchingMonAttack(); });
+    Bind("AttackAnimationEnd", [this] { AttackAnimationEnd(); });
+    Bind("delayDamage", [this] { delayDamage(); });
+    Bind("ActiveRangeOn", [this] { ActiveRangeOn(); });
+    Bind("ArmyLvUpEND", [this] { ArmyLvUpEND(); });
+    Bind("hero104_PassiveSkill", [this] { hero104_PassiveSkill(); });
+}
+
+void Army::Inspect(engine::Inspector& in) const {
+    in.Field("heroNum", heroNum);
+    in.Field("ArmyStar", ArmyStar);
+    in.Field("ArmySpawnNum", ArmySpawnNum);
+    in.Field("hero_rank", hero_rank);
+    in.Field("hero_attribute", hero_attribute);
+    in.Field("hero_atk", hero_atk);
+    in.Field("hero_damage", hero_damage);
+    in.Field("df_hero_damage", df_hero_damage);
+    in.Field("hero_atkSpd", hero_atkSpd);
+    in.Field("hero_atkRng", hero_atkRng);
+    in.Field("hero_cri", hero_cri);
+    in.Field("hero_atkCri", hero_atkCri);
+    in.Field("hero_pierce", hero_pierce);
+    in.Field("hero_specialAtk_chance", hero_specialAtk_chance);
+    in.Field("hero_specialAtk_bulletMax", hero_specialAtk_bulletMax);
+    in.Field("hero_specialAtk_count", hero_specialAtk_count);
+    in.Field("hero_specialAbility", hero_specialAbility);
+    in.Field("hero_cSkill_SA_chance", hero_cSkill_SA_chance);
+    in.Field("hero_aSkill_atk", hero_aSkill_atk);
+    in.Field("hero_aSkill_coolTime", hero_aSkill_coolTime);
+    in.Field("hero_aSkill_coolTimeMax", hero_aSkill_coolTimeMax);
+    in.Field("hero_bSkill_coolTime", hero_bSkill_coolTime);
+    in.Field("hero_bSkill_coolTimeMax", hero_bSkill_coolTimeMax);
+    in.Field("skillOn", skillOn);
+    in.Field("currentState", static_cast<int>(currentState));
+    in.Field("CurrentAnimation", CurrentAnimation);
+    in.Field("criCount", criCount);
+}
+
+void Army::Start() {
+    hero_aSkill_coolTime = 0;
+    hero_bSkill_coolTime = 0;
+    CurrentAnimation = "ST";
+}
+
+void Army::InitArmy(int _armyNum, int _lv) {
+    const std::string id3 = core::keys::Pad3(_armyNum);
+    const std::string model = "Army/CH_" + id3;
+    engine::GameObject& body = engine::Instantiate(model, engine::Vector3::zero());
+    auto& skeleton = body.GetOrAddComponent<engine::SkeletonAnimation>();
+    if (skeleton.skeleton.empty()) skeleton.skeleton = model;
+    skeleton.SetAnimation(0, "ST", true);
+    body.transform().SetParent(&transform(), false);
+    body.transform().localPosition = engine::Vector3::zero();
+    skeletonAnimation = skeleton;
+
+    heroNum = _armyNum;
+    ArmyStar = _lv;
+    gameObject().name = "Army" + id3;
+    if (auto* icon = skillIcon.get()) {
+        icon->sprite = "Army/Hero_SkillCh" + id3 + "_01";
+        icon->gameObject().SetActive(false);
+    }
+    ArmyLvUp(ArmyStar);
+}
+
+void Army::ArmyLvUp(int Lv) {
+    ArmyStar = std::min(Lv, kMaxStar);
+    StateSetting();
+
+    if (auto* label = ScriptTxt.get()) {
+        label->text = std::to_string(ArmyStar);
+        engine::DOColor(*label, engine::Color(0, 1, 0), 0.35f);
+        engine::DOColor(*label, engine::Color::white(), 0.1f).SetDelay(0.35f);
+    }
+    if (auto* badge = LvOb.get()) {
+        engine::DOScale(badge->transform(), engine::Vector3(15, 15, 1), 0.3f).SetEase(engine::Ease::OutQuad);
+        engine::DOScale(badge->transform(), engine::Vector3(10, 10, 1), 0.15f)
+            .SetDelay(0.3f)
+            .SetEase(engine::Ease::InQuad);
+    }
+    if (auto* levelUp = lvUpskeletonAnimation.get()) {
+        levelUp->SetActive(true);
+        if (auto* animation = levelUp->GetComponent<engine::SkeletonAnimation>())
+            animation->SetAnimation(0, "MV", false);
+    }
+    Invoke("ArmyLvUpEND", 1.5f);
+}
+
+void Army::ArmyLvUpEND() {
+    if (auto* levelUp = lvUpskeletonAnimation.get()) levelUp->SetActive(false);
+}
+
+void Army::StateSetting() {
+    const float activeGauge = hero_aSkill_coolTime;
+    const float autoGauge = hero_bSkill_coolTime;
+
+    auto& scrambled = core::Scrambled();
+    units::HeroStatInputs in;
+    in.heroNum = heroNum;
+    in.ArmyStar = ArmyStar;
+    in.heroLv = scrambled.GetInt(core::keys::HeroLv(heroNum));
+    in.heroRank = scrambled.GetInt(core::keys::HeroRank(heroNum));
+    in.gearLv0 = scrambled.GetInt(core::keys::HeroGearLv(heroNum, 0));
+    in.gearLv1 = scrambled.GetInt(core::keys::HeroGearLv(heroNum, 1));
+    const std::string tree = units::BlessingKeyPrefix(units::HeroTreeOf(heroNum));
+    for (int k = 0; k < 3; ++k)
+        in.blessLv[static_cast<size_t>(k)] = scrambled.GetInt(tree + std::to_string(k + 1));
+    GameManager* gm = GameData::Instance().gameManager;
+    if (gm) {
+        in.tribeBuff_hm_atkSpd = gm->tribeBuff_hm_atkSpd;
+        in.tribeBuff_ef_atkCri = gm->tribeBuff_ef_atkCri;
+        in.tribeBuff_wb_cri = gm->tribeBuff_wb_cri;
+        in.af_passive_strHeroAtkUp = gm->af_passive_strHeroAtkUp;
+        in.af_passive_dexHeroAtkUp = gm->af_passive_dexHeroAtkUp;
+        in.af_passive_intHeroAtkUp = gm->af_passive_intHeroAtkUp;
+    }
+    static_cast<units::HeroStats&>(*this) = units::ComputeHeroStats(in);
+    hero_aSkill_coolTime = activeGauge;
+    hero_bSkill_coolTime = autoGauge;
+
+    if (gm) {
+        if (manaBonus == units::HeroManaBonus::MpGet004) gm->MpGet004 = hero_cSkill_SA_manaRecoveryTime;
+        if (manaBonus == units::HeroManaBonus::MpGet103) gm->MpGet103 = hero_cSkill_SA_manaRecoveryTime;
+    }
+    // One schedule of the area passive, however often the hero is levelled.
+    if (heroNum == 104 && hero_cSkill_SA_rngX > 0 && !IsInvoking("hero104_PassiveSkill"))
+        InvokeRepeating("hero104_PassiveSkill", 2, 2.5f);
+    rangeOn(0);
+}
+
+void Army::RegisterTemplate(engine::Resources& resources) {
+    if (!resources.Has(damageFont::kTemplatePath)) damageFont::RegisterTemplate(resources);
+    resources.Register(kTemplatePath, [](engine::GameObject& root) {
+        root.name = "Army";
+        root.tag = "Player";
+        root.transform().localScale = {kRootScale, kRootScale, 1};
+        auto& body = root.AddComponent<engine::CircleCollider2D>();
+        body.radius = 4;  // 0.4 world units
+        body.isTrigger = true;
+
+        engine::GameObject& badge = Part("LvOb", root, {-3, -3, -1}, "UI/HeroStarBadge");
+        badge.transform().localScale = {10, 10, 1};
+        engine::GameObject& star = Part("ScriptTxt", root, {-3, -3, -2});
+        auto& starText = star.AddComponent<engine::Text>();
+        starText.fontSize = 24;
+        engine::GameObject& levelUp = Part("lvUpskeletonAnimation", root, {0, 0, -3});
+        levelUp.AddComponent<engine::SkeletonAnimation>().skeleton = "Eff/HeroLevelUp";
+        levelUp.SetActive(false);
+        engine::GameObject& icon = Part("skillIcon", root, {0, 8, -4}, "Army/Hero_SkillCh001_01");
+        icon.transform().localScale = {5.5f, 5.5f, 1};
+        icon.SetActive(false);
+        engine::GameObject& bar = Part("SkillBar", root, {0, -5, -1}, "UI/HeroSkillBar");
+        bar.transform().localScale = {0, 1, 0};
+        engine::GameObject& autoBar = Part("b_SkillBar", root, {0, -5.6f, -1}, "UI/HeroAutoSkillBar");
+        autoBar.transform().localScale = {0, 1, 0};
+
+        auto& army = root.AddComponent<Army>();
+        army.LvOb = &badge;
+        army.ScriptTxt = starText;
+        army.lvUpskeletonAnimation = &levelUp;
+        army.skillIcon = icon.GetComponent<engine::SpriteRenderer>();
+        army.SkillBar = &bar;
+        army.b_SkillBar = &autoBar;
+        army.damageOb = engine::Template{damageFont::kTemplatePath};
+    });
+}

@@ -1,0 +1,140 @@
+// A monster of the battle: set-up from its code, the walk along the stage path, hits, death and the leak.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Resources.h"
+#include "stages/MovePath.h"
+#include "units/IDamageable.h"
+
+namespace engine {
+class GameObject;
+class Collider2D;
+class Resources;
+class SkeletonAnimation;
+}  // namespace engine
+
+// Movement state of a monster (currentState).
+enum class EnemyState : int { move = 0, attack = 1, damaged = 2, horror = 3, nuckback = 4, dead = 5 };
+
+class Enemy : public engine::Behaviour, public IDamageable {
+  public:
+    using ObjectRef = engine::Ref<engine::GameObject>;
+
+    // Where the monster template is registered (element 0 of the controller's spawnEnemyObjs).
+    static constexpr const char* kTemplatePath = "Battle/Enemy";
+    // World origin of the monster path grid: 0.3 above the tiles, so monsters walk over the road.
+    static inline float startX = -2.4f;
+    static inline float startY = -1.3f;
+
+    // ---- Set-up values (initMonSetting) ----
+    int monNum = 0;   // the kind (elite and boss codes reduced), or the field-boss code
+    int monBoss = 0;  // 0 normal, 1 elite, 2 boss, 3 field boss
+    int StageNum = 0;
+    int MonScore = 0;
+    int level = 0;  // the level of the wave it was spawned in
+    float mon_hp = 0;
+    float mon_def = 0;
+    float mon_block = 0;
+    float mon_dodge = 0;
+    float mon_mvSpd = 0;
+    float df_mon_def = 0;
+    float df_mon_block = 0;
+    float df_mon_dodge = 0;
+    float df_mon_mvSpd = 0;
+    float mon_aSkill_coolTime = 0;
+    float mon_sizeNum = 0;
+    float mon_debuffAtk_bulletMax = 0;
+    float mon_damage = 0;
+    float mon_damageTower = 0;
+    float mon_atk_rng = 0, mon_atk_rngX = 0, mon_atk_rngY = 0;
+    float mon_aSkill_rng = 0, mon_aSkill_rngX = 0, mon_aSkill_rngY = 0;
+    float _ccEfPosY = 1;
+    float mon_sizeScale = 100;
+    float mon_sizePosY = 1;
+    bool bSilence = false, bBondage = false, bFaint = false, bSleep = false, bFear = false;
+    bool bCCProtection = false;
+    bool bDebuffProtection = false;
+
+    // ---- Scene references (the monster template) ----
+    ObjectRef BarPos, hpBar, hpBarBG, spBarPos, spBar, spBarBG;
+    ObjectRef monIcon1, monIcon2, monIcon3;
+    ObjectRef effGameObject;
+    ObjectRef tempMonObj;  // the model
+    engine::Template damageOb;
+    ObjectRef shieldOb;  // the shield effect while charges are up
+
+    // ---- Life ----
+    std::string CurrentAnimation;
+    EnemyState currentState = EnemyState::move;
+    float currentHP = 1000;
+    float maxHP = 0;
+    int ShieldHp = 0;
+    float MonHit = 1;
+    std::vector<MovePath>* movePath = nullptr;  // the stage's shared path, never a copy
+    int nowCount = 0;
+    int maxCount = 0;
+    float fTime = 0;
+    float aTime = 0;
+    float skillTime = 0;
+    float HitTime = 0;
+    engine::Vector3 nowPos, targetPos;
+    bool mon_horror = false, mon_Silence = false, mon_Bondage = false, mon_Faint = false, mon_Sleep = false;
+    bool mon_P_Shield = false;
+    bool mon_nuckback = false;
+    bool Death = false;
+    int restartNum = 0;
+    // Skill releases waiting for the monster skills; a full gauge marks one.
+    int skillReady = 0;
+
+    Enemy();
+    std::string TypeName() const override { return "Enemy"; }
+    void Inspect(engine::Inspector& in) const override;
+
+    // ---- Set-up (Enemy.cpp) ----
+    // Sets the monster up from its code, the battle's stage code and the current wave.
+    void initMonSetting(int _monNum);
+    void MonReStart();
+    // Takes the stage path.
+    void Start() override;
+
+    // ---- Walking (EnemyWalk.cpp) ----
+    void Update() override;
+    void NuckBack(float endTime);
+    void NuckBackEnd();
+    void AttackOk(engine::Collider2D& coll);
+    void AttackEnd2();
+    void SkillOk();
+    void GoStart();
+    void GoStart2();
+    // The monster skill of a full gauge.
+    void skillOnTime();
+    // World position of path point index (the monster origin, z 0).
+    engine::Vector3 PathPoint(int index) const;
+
+    // ---- Hits, death and the leak (EnemyDamage.cpp) ----
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void Damage(float damageTaken, int state) override;
+    void MonDead();
+    void DeadPointEnd();
+    void MonDeadSound();
+    void DeadEnd();
+    void DeadKillEnd();
+    // A floating label from damageOb at world (x, y, -7).
+    void ShowLabel(engine::Vector3 at, int value, int code);
+
+    // Registers the monster template under kTemplatePath (and the label template it uses).
+    static void RegisterTemplate(engine::Resources& resources);
+
+  private:
+    engine::SkeletonAnimation* Skeleton() const;
+    void PlayAnimation(const std::string& name, bool loop);
+    void ApplyFacing(int from);
+    void PlaceOnSegment();
+    static void SetScale(const ObjectRef& obj, engine::Vector3 scale);
+    static void SetShown(const ObjectRef& obj, bool shown);
+    static bool BattlePaused();
+};
