@@ -1,4 +1,5 @@
-// The driver's backend commands: the emulated service's clock, latency, faults, title data, seasons and players.
+// The driver's backend commands: the emulated service's clock, latency, faults, title data, seasons and
+// players.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,7 +35,8 @@ bool ToDouble(const std::string& s, double& out) {
 
 void RegisterBackendCommands(Driver& driver) {
     const std::string usage =
-        "backend time|advance SECONDS | latency SECONDS | fail|drop OP [N] | title KEY VALUE | season STATISTIC | "
+        "backend time|advance SECONDS | latency SECONDS | fail|drop OP [N] | title KEY VALUE | season "
+        "STATISTIC | "
         "player NAME STATISTIC VALUE | log";
     driver.Register("backend", 1, usage, [usage](Driver& d, const std::vector<std::string>& a) {
         backend::LocalBackend* b = backend::FindLocalBackend(d.engine());
@@ -71,12 +73,13 @@ void RegisterBackendCommands(Driver& driver) {
                 d.Error("backend " + op + ": \"" + a[2] + "\" is not a count");
                 return false;
             }
-            bool ok = op == "fail" ? b->FailNext(a[1], static_cast<int>(n)) : b->DropNext(a[1], static_cast<int>(n));
+            bool ok = op == "fail" ? b->FailNext(a[1], static_cast<int>(n))
+                                   : b->DropNext(a[1], static_cast<int>(n));
             if (!ok) {
                 std::string names;
                 for (auto name : backend::LocalBackend::OperationNames()) names += " " + std::string(name);
-                d.Error("backend " + op + ": unknown operation \"" + a[1] + "\" or a count below 1 (operations:" +
-                        names + " login all)");
+                d.Error("backend " + op + ": unknown operation \"" + a[1] +
+                        "\" or a count below 1 (operations:" + names + " login all)");
                 return false;
             }
         } else if (op == "title") {

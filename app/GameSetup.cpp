@@ -7,11 +7,11 @@
 #include "app/Driver.h"
 #include "app/EngineTestScene.h"
 #include "app/GameCommands.h"
-#include "core/SoundClips.h"
 #include "battle/GameScene.h"
 #include "battle/TitleSceneStandIn.h"
-#include "platform/engine/Engine.h"
+#include "core/SoundClips.h"
 #include "platform/backend/LocalBackend.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/store/StoreInstall.h"
 

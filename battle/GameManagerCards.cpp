@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/BattleUi.h"
 #include "battle/Card.h"
 #include "battle/GameManager.h"
 #include "battle/Platform.h"
@@ -17,16 +18,14 @@
 #include "units/HeroTables.h"
 #include "units/tanScript.h"
 
+using battleui::Show;
+
 namespace {
 
 constexpr int kHandLimit = 11;         // a summon is refused above this many cards
 constexpr int kArtifactHandLimit = 8;  // an artifact card is refused above this many
 constexpr int kDeckDigits = 5;
 constexpr int kDeckPlaces[kDeckDigits] = {10000, 1000, 100, 10, 1};
-
-void Show(const engine::Ref<engine::GameObject>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 template <class Fn>
 void ForEachCard(Fn fn) {

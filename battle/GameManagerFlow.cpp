@@ -2,7 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "battle/BattleUi.h"
 #include "battle/GameManager.h"
+#include "battle/GameManagerResultRules.h"
 #include "battle/GameManagerStartRules.h"
 #include "core/GameData.h"
 #include "core/SoundManager.h"
@@ -15,6 +17,9 @@
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Tween.h"
 #include "stages/TileMaker.h"
+
+using battleui::SetText;
+using battleui::Show;
 
 namespace {
 
@@ -35,23 +40,10 @@ constexpr const char* kDefeatEn = "It's almost done!\nLet's level up the heroes 
 
 bool InRange(int code, int low, int high) { return code >= low && code <= high; }
 
-void Show(const GameManager::ObjectRef& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
-void SetText(const GameManager::TextRef& text, const std::string& value) {
-    if (text) text->text = value;
-}
-
-void AddToCounter(const std::string& key, int amount) {
-    auto& store = core::Scrambled();
-    store.SetInt(key, store.GetInt(key) + amount);
-}
-
 // The first and the weekly quest count a campaign play.
 void CountCampaignPlay() {
-    AddToCounter(core::keys::QuestDNum(0), 1);
-    AddToCounter(core::keys::QuestWNum(0), 1);
+    core::AddInt(core::keys::QuestDNum(0), 1);
+    core::AddInt(core::keys::QuestWNum(0), 1);
 }
 
 // a + (b - a) t with t limited to 0 to 1; t of 1 or more gives b exactly, so the bar always arrives.
@@ -59,13 +51,6 @@ float Lerp(float a, float b, float t) {
     if (t >= 1) return b;
     if (t <= 0) return a;
     return a + (b - a) * t;
-}
-
-// Gems the trial tower asks for its next floor, by floors cleared; as the lobby's launch charges them.
-constexpr int TrialTowerEntryCost(int floorsCleared) {
-    if (floorsCleared >= 1 && floorsCleared <= 18) return 5 * floorsCleared;
-    if (floorsCleared >= 19 && floorsCleared <= 39) return 100 + 10 * (floorsCleared - 19);
-    return 0;
 }
 
 // Whether the lobby would let the challenge mode of this code be entered again: a dungeon ticket, a
@@ -79,7 +64,7 @@ bool ChallengeEntryAllowed(int code) {
     if (InRange(code, 220001, 229999)) return store.GetInt("Dungeon03") >= 1;
     if (InRange(code, 600001, 699999)) {
         const int floors = store.GetInt("TtowerF");
-        return floors < data.TtowerFMax && store.GetInt("Cash") >= TrialTowerEntryCost(floors);
+        return floors < data.TtowerFMax && store.GetInt("Cash") >= resultrules::TrialTowerFee(floors + 1);
     }
     return true;
 }

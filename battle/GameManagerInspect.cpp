@@ -76,4 +76,6 @@ void GameManager::Inspect(engine::Inspector& in) const {
     in.Field("ClearStar", ClearStar);
     in.Field("gi_RewardItem", List(gi_RewardItem));
     in.Field("rewardBoxNum", rewardBoxNum);
+    in.Field("resultCode", resultCode);
+    in.Field("endedResults", endedResults);
 }

@@ -1,6 +1,7 @@
 // The battle's small presentation services: tutorials, refusal messages, info panels, effects and banners.
 #include <string>
 
+#include "battle/BattleUi.h"
 #include "battle/GameManager.h"
 #include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
@@ -9,11 +10,9 @@
 #include "platform/engine/Tween.h"
 #include "units/tanScript.h"
 
-namespace {
+using battleui::Show;
 
-void Show(const GameManager::ObjectRef& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
+namespace {
 
 // Effects shown here remove themselves after the time an impact effect shows.
 engine::GameObject& Effect(const std::string& path, engine::Transform* parent) {

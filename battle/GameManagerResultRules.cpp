@@ -23,19 +23,6 @@ std::string CampaignCaption(int n, bool korean) {
            (korean ? " 스테이지 클리어" : " STAGE CLEAR");
 }
 
-std::array<int, 3> TrialTowerHeroes(int ttowerVer) {
-    switch (((ttowerVer % 4) + 4) % 4) {
-        case 1:
-            return {52, 2, 103};
-        case 2:
-            return {1, 101, 51};
-        case 3:
-            return {54, 53, 3};
-        default:
-            return {4, 104, 102};
-    }
-}
-
 int RewardBoxCode(int code, int current) {
     const bool elite = code >= 50001 && code <= 50600;
     if (!elite && (code < 1 || code > 600)) return current;

@@ -45,8 +45,6 @@ constexpr int TrialTowerFee(int floor) {
     if (floor >= 20 && floor <= 40) return 10 * (floor - 10);
     return 0;
 }
-// The season's three heroes, in reward-cell order, by the trial-tower season number.
-std::array<int, 3> TrialTowerHeroes(int ttowerVer);
 
 // ---- Phantasm towers ----
 // Tower 1, 2 or 3 of a phantasm code (500001, 510001, 520001).

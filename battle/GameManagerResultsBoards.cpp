@@ -1,9 +1,9 @@
 // The battle's leaderboards: a new best's statistic, and the player's own position on the result panel.
 #include <string>
 
+#include "battle/BattleUi.h"
 #include "battle/GameManager.h"
 #include "battle/GameManagerResultRules.h"
-#include "battle/GameManagerResultsUi.h"
 #include "core/GameData.h"
 #include "core/Stores.h"
 #include "platform/backend/Backend.h"
@@ -27,7 +27,7 @@ void ShowPosition(GameManager& gm, int board, const backend::LeaderboardEntry& e
     const int previous = store.GetInt(key);
     const std::string text = resultrules::RankText(rank, previous, gm._Language == 2);
     store.SetInt(key, rank);
-    resultsui::SetText(resultsui::Child(gm.BattleFieldClear, {6}), data.PlayFabName + "  " + text);
+    battleui::SetText(battleui::Child(gm.BattleFieldClear, {6}), data.PlayFabName + "  " + text);
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/BattleUi.h"
 #include "battle/GameManager.h"
 #include "battle/GameManagerResultRules.h"
-#include "battle/GameManagerResultsUi.h"
+#include "battle/GameManagerStartRules.h"
 #include "core/GameData.h"
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
@@ -14,16 +15,11 @@
 #include "platform/engine/Log.h"
 
 namespace rr = resultrules;
-using resultsui::Child;
-using resultsui::SetText;
-using resultsui::Show;
+using battleui::Child;
+using battleui::SetText;
+using battleui::Show;
 
 namespace {
-
-void Add(const std::string& key, int amount) {
-    auto& store = core::Scrambled();
-    store.SetInt(key, store.GetInt(key) + amount);
-}
 
 int Read(const std::string& key) { return core::Scrambled().GetInt(key); }
 void Write(const std::string& key, int value) { core::Scrambled().SetInt(key, value); }
@@ -106,8 +102,8 @@ void GameManager::GameClearOn() {
     const int exp = rr::ClearExp(n);
     SetText(ClearGoldTxt, Amount(gold));
     SetText(ClearExpTxt, Amount(exp));
-    Add("Gold", gold);
-    Add("Exp", exp);
+    core::AddInt("Gold", gold);
+    core::AddInt("Exp", exp);
 
     const std::string starKey = elite ? core::keys::E_StageStar(n) : core::keys::StageStar(n);
     const std::string progressKey = elite ? "E_LastStage" : "LastStage";
@@ -135,8 +131,8 @@ void GameManager::DungenClearOn() {
         DungeonCell(*this, 8, Amount(a));
         DungeonCell(*this, 9, Amount(b));
         Write("SanctuaryF", f);
-        Add("Evolve", a);
-        Add(core::keys::ItemInven(1), b);
+        core::AddInt("Evolve", a);
+        core::AddInt(core::keys::ItemInven(1), b);
         ShowFloorButtons(*this);
         return;
     }
@@ -145,16 +141,16 @@ void GameManager::DungenClearOn() {
         const int f = gi_Stage % 1000;
         SetText(caption, korean ? "시련의 탑 " + std::to_string(f) + "층"
                                 : "Tower of Trial " + std::to_string(f) + "F");
-        const auto heroes = rr::TrialTowerHeroes(data.Ttower_Ver);
+        const auto heroes = startrules::TrialTowerTrio(data.Ttower_Ver);
         for (int i = 0; i < 3; ++i) {
             const int id = heroes[static_cast<size_t>(i)];
-            Add(core::keys::HeroPiece(id), f + 4);
+            core::AddInt(core::keys::HeroPiece(id), f + 4);
             engine::GameObject* cell = DungeonCell(*this, 10 + i, Amount(f + 4));
-            resultsui::SetSprite(Child(cell, {1}), "Icon/Common_Cash_C" + core::keys::Pad3(id));
+            battleui::SetSprite(Child(cell, {1}), "Icon/Common_Cash_C" + core::keys::Pad3(id));
         }
         DungeonCell(*this, 13, Amount(10 * f + 40));
-        Add("Evolve", 10 * f + 40);
-        Add("Cash", -rr::TrialTowerFee(f));
+        core::AddInt("Evolve", 10 * f + 40);
+        core::AddInt("Cash", -rr::TrialTowerFee(f));
         Write("TtowerF", f);
         ShowFloorButtons(*this);
         return;
@@ -174,21 +170,21 @@ void GameManager::DungenClearOn() {
         level = gi_Stage - 220000;
         dungeon = 3;
     }
-    Add(core::keys::Dungeon(dungeon), -1);
+    core::AddInt(core::keys::Dungeon(dungeon), -1);
     SetText(caption, (korean ? "던전 레벨. " : "DUNGEON LV. ") + std::to_string(level));
     if (dungeon == 3) {
         for (int k = 0; k < 6; ++k) {
             DungeonCell(*this, k + 2, Amount(r / 6));
-            Add(core::keys::SmeltStorn(k), r / 6);
+            core::AddInt(core::keys::SmeltStorn(k), r / 6);
         }
         RaiseDungeonLevel(3, level);
-        Add(core::keys::QuestWNum(4), 1);
+        core::AddInt(core::keys::QuestWNum(4), 1);
         return;
     }
     DungeonCell(*this, dungeon == 2 ? 1 : 0, Amount(r));
     RaiseDungeonLevel(dungeon, level);
-    Add(dungeon == 2 ? "Exp" : "Gold", r);
-    Add(core::keys::QuestWNum(dungeon == 2 ? 3 : 2), 1);
+    core::AddInt(dungeon == 2 ? "Exp" : "Gold", r);
+    core::AddInt(core::keys::QuestWNum(dungeon == 2 ? 3 : 2), 1);
 }
 
 void GameManager::BattleFieldClearOn() {

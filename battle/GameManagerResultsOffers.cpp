@@ -1,9 +1,9 @@
 // The result panels' bonus offers: the buttons that start them and the payouts the bridge calls back.
 #include <string>
 
+#include "battle/BattleUi.h"
 #include "battle/GameManager.h"
 #include "battle/GameManagerResultRules.h"
-#include "battle/GameManagerResultsUi.h"
 #include "battle/MobileServicesBridge.h"
 #include "core/GameData.h"
 #include "core/SoundManager.h"
@@ -12,16 +12,11 @@
 #include "platform/engine/Format.h"
 
 namespace rr = resultrules;
-using resultsui::Child;
-using resultsui::SetText;
-using resultsui::Show;
+using battleui::Child;
+using battleui::SetText;
+using battleui::Show;
 
 namespace {
-
-void Add(const std::string& key, int amount) {
-    auto& store = core::Scrambled();
-    store.SetInt(key, store.GetInt(key) + amount);
-}
 
 std::string Amount(int value) { return engine::format::Thousands(value); }
 
@@ -40,8 +35,8 @@ void GameManager::AdRewardGet() {
     SetText(ClearGoldTxt, Amount(2 * rr::ClearGold(n)));
     SetText(ClearExpTxt, Amount(2 * rr::ClearExp(n)));
     Show(AdRewardOb, false);
-    Add("Gold", rr::ClearGold(n));
-    Add("Exp", rr::ClearExp(n));
+    core::AddInt("Gold", rr::ClearGold(n));
+    core::AddInt("Exp", rr::ClearExp(n));
 }
 
 void GameManager::DungenAdReward() {
@@ -54,7 +49,7 @@ void GameManager::DungenAdRewardGet() {
     const bool dungeonPanel = (resultCode >= 2 && resultCode <= 5) || resultCode == 50;
     if (dungenAdRewardTaken || !dungeonPanel) return;
     dungenAdRewardTaken = true;
-    resultsui::Disable(Child(dungenClear, {3, 0}));
+    battleui::Disable(Child(dungenClear, {3, 0}));
     const int r = GameData::Instance().rewardDungeon(gi_Stage);
     auto cell = [this](int i, int amount) {
         engine::GameObject* o = Child(dungenClear, {2, i});
@@ -63,15 +58,15 @@ void GameManager::DungenAdRewardGet() {
     };
     if (rr::IsExpDungeonCode(gi_Stage)) {
         cell(1, 2 * r);
-        Add("Exp", r);
+        core::AddInt("Exp", r);
     } else if (rr::IsGoldDungeonCode(gi_Stage)) {
         cell(0, 2 * r);
-        Add("Gold", r);
+        core::AddInt("Gold", r);
     } else if (rr::IsSmeltDungeonCode(gi_Stage)) {
         // Each cell shows the two payments it got together.
         for (int k = 0; k < 6; ++k) {
             cell(k + 2, 2 * (r / 6));
-            Add(core::keys::SmeltStorn(k), r / 6);
+            core::AddInt(core::keys::SmeltStorn(k), r / 6);
         }
     }
 }

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleUi.h"
 #include "battle/GameManager.h"
 #include "battle/GameManagerResultRules.h"
-#include "battle/GameManagerResultsUi.h"
 #include "core/GameData.h"
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
@@ -17,10 +17,10 @@
 #include "platform/engine/Tween.h"
 
 namespace rr = resultrules;
-using resultsui::Child;
-using resultsui::Part;
-using resultsui::SetText;
-using resultsui::Show;
+using battleui::Child;
+using battleui::Part;
+using battleui::SetText;
+using battleui::Show;
 
 namespace {
 
@@ -30,11 +30,6 @@ constexpr int kArtifactBookReward = 2;
 
 // Cells of the opened box.
 enum BoxCell { kGold = 0, kExp, kStrStone, kDexStone, kIntStone, kEvolve, kGems, kMithril };
-
-void Add(const std::string& key, int amount) {
-    auto& store = core::Scrambled();
-    store.SetInt(key, store.GetInt(key) + amount);
-}
 
 int Read(const std::string& key) { return core::Scrambled().GetInt(key); }
 
@@ -74,7 +69,7 @@ engine::SkeletonAnimation* BookAnimation(const GameManager::ObjectRef& layer) {
 // Opens a book layer: its button answers no more, the book plays its opening, the reveal follows.
 void OpenBook(GameManager& gm, const GameManager::ObjectRef& layer, const char* animation,
               const char* reveal) {
-    resultsui::Disable(Child(layer, {2}));
+    battleui::Disable(Child(layer, {2}));
     if (engine::SkeletonAnimation* book = BookAnimation(layer)) book->SetAnimation(0, animation, false);
     gm.Invoke(reveal, 1.2f);
     PlaySe("IE005");
@@ -93,20 +88,20 @@ void GrantBox(GameManager& gm, int t) {
     a[kMithril] = base.hasMithril ? WithExtra(base.mithril) : 0;
     a[kGems] = base.gems;
 
-    if (a[kGold] > 0) Add("Gold", a[kGold]);
-    if (a[kExp] > 0) Add("Exp", a[kExp]);
+    if (a[kGold] > 0) core::AddInt("Gold", a[kGold]);
+    if (a[kExp] > 0) core::AddInt("Exp", a[kExp]);
     if (stones > 0) {
         const auto split = rr::StoneSplit(stones);
         for (int i = 0; i < 3; ++i) {
             const int kind = engine::Random::Range(1, 3);
             gm.gi_RewardItem[static_cast<size_t>(i)] = kind;
             a[static_cast<size_t>(kStrStone + i)] = split[static_cast<size_t>(i)];
-            Add(rr::BoxStoneKey(i, kind), split[static_cast<size_t>(i)]);
+            core::AddInt(rr::BoxStoneKey(i, kind), split[static_cast<size_t>(i)]);
         }
     }
-    if (a[kEvolve] > 0) Add("Evolve", a[kEvolve]);
-    if (a[kGems] != 0) Add("Cash", a[kGems]);
-    if (a[kMithril] >= 1) Add("Mithril", a[kMithril]);
+    if (a[kEvolve] > 0) core::AddInt("Evolve", a[kEvolve]);
+    if (a[kGems] != 0) core::AddInt("Cash", a[kGems]);
+    if (a[kMithril] >= 1) core::AddInt("Mithril", a[kMithril]);
 }
 
 // One of the items not yet owned, picked uniformly, else the weighted fallback drawn first.
@@ -126,11 +121,11 @@ void GrantHeroBook(GameManager& gm) {
     if (Read(core::keys::HeroLv(id)) <= 0 && Read(core::keys::HeroRank(id)) <= 0) {
         store.SetInt(core::keys::HeroRank(id), 1);
         store.SetInt(core::keys::HeroLv(id), 1);
-        Add("SumEventNum", 1);
+        core::AddInt("SumEventNum", 1);
         gm.rewardShards = false;
     } else {
-        Add(core::keys::HeroPiece(id), 50);
-        Add(core::keys::QuestWNum(5), 50);
+        core::AddInt(core::keys::HeroPiece(id), 50);
+        core::AddInt(core::keys::QuestWNum(5), 50);
         gm.rewardShards = true;
     }
 }
@@ -146,7 +141,7 @@ void GrantArtifactBook(GameManager& gm) {
         core::Scrambled().SetInt(core::keys::ArtiRank(id), 1);
         gm.rewardShards = false;
     } else {
-        Add(core::keys::ArtiPiece(id), 5);
+        core::AddInt(core::keys::ArtiPiece(id), 5);
         gm.rewardShards = true;
     }
 }
@@ -159,7 +154,7 @@ void GameManager::RewardPanelSetup(int previousStars) {
     Show(RewardLayer1, false);
     const int tier = RewardsBoxNum();
     const int shown = ShownRewardCode(gi_Stage, tier);
-    resultsui::SetSprite(Child(RewardLayer0, {1}), rr::PreviewIcon(shown));
+    battleui::SetSprite(Child(RewardLayer0, {1}), rr::PreviewIcon(shown));
     ShowMarker(Child(RewardLayer0, {0}), rr::SubTierMarker(shown));
     Show(Child(RewardLayer0, {2}), false);
     SetText(Child(RewardLayer0, {3}), korean ? "황금별 3개를 얻어야\n특별 보상을 획득합니다."
@@ -222,7 +217,7 @@ void GameManager::DoStarOn3() { PopStar(*this, 5); }
 void GameManager::RewardsButton() {
     if (rewardKindGranted != kBoxReward || rewardOpened) return;
     rewardOpened = true;
-    resultsui::Disable(Child(RewardLayer1, {2}));
+    battleui::Disable(Child(RewardLayer1, {2}));
     const std::string open = rr::BoxOpenAnimation(rewardBoxNum);
     if (Rewardskeleton && !open.empty()) Rewardskeleton->SetAnimation(0, open, false);
     Invoke("RewardsButton2", 1.5f);
@@ -300,7 +295,7 @@ void GameManager::RewardsArtifactButton2() {
     Show(Child(RewardLayer4, {1}), false);
     if (rewardShards) Show(Child(RewardLayer4, {5}), true);
     engine::GameObject* card = Child(RewardLayer4, {7});
-    resultsui::SetSprite(card, "Card/Play_CardOb" + core::keys::Pad3(rewardArtifactNum));
+    battleui::SetSprite(card, "Card/Play_CardOb" + core::keys::Pad3(rewardArtifactNum));
     Show(card, true);
     engine::GameObject* name = Child(RewardLayer4, {3});
     SetText(name, GameData::Instance().ArtifactNameSet2(rewardArtifactNum));

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/BattleUi.h"
 #include "battle/GameManager.h"
 #include "battle/GameManagerStartRules.h"
 #include "battle/Tower.h"
@@ -14,11 +15,9 @@
 #include "stages/MapGrid.h"
 #include "stages/TileMaker.h"
 
-namespace {
+using battleui::SetText;
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->text = value;
-}
+namespace {
 
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();

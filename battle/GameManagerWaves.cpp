@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/BattleUi.h"
 #include "battle/GameManager.h"
 #include "battle/WaveTable.h"
 #include "core/GameData.h"
@@ -14,20 +15,15 @@
 #include "stages/TileMaker.h"
 #include "units/Enemy.h"
 
+using battleui::SetText;
+using battleui::Show;
+
 namespace {
 
 bool IsCampaign(int stage) { return stage <= 99999; }
 bool IsBattleField(int stage) { return stage >= 400001 && stage <= 499999; }
 bool IsPhantasm(int stage) { return stage >= 500001 && stage <= 599999; }
 bool IsSmelting(int stage) { return stage >= 220001 && stage <= 229999; }
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->text = value;
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
-    if (engine::GameObject* o = obj.get()) o->SetActive(shown);
-}
 
 // The text of child index of obj, if it has one.
 engine::Text* ChildText(engine::GameObject* obj, int index) {
@@ -79,15 +75,15 @@ void GameManager::GameStartWave() {
     if (GameStartOn) return;
     SoundManager::instance().PlaySe("IE001");
     GameStartOn = true;
-    SetShown(gameStartButton, false);
-    SetShown(gameRestartButton, false);
-    SetShown(gameDeckButton, false);
+    Show(gameStartButton, false);
+    Show(gameRestartButton, false);
+    Show(gameDeckButton, false);
     WaveStart();
     if (core::Plain().GetInt("GameX2") >= 1) {
         gameSpeedX2 = false;
         SpeedButton();
     }
-    SetShown(speedButtonOb, true);
+    Show(speedButtonOb, true);
 }
 
 void GameManager::WaveStart() {
@@ -115,7 +111,7 @@ void GameManager::WaveStart() {
     Colour(Wave2Sprite, clear);
     Colour(WaveF1Sprite, clear);
 
-    SetShown(stageNextUI, true);
+    Show(stageNextUI, true);
     Invoke("WaveStartUiEnd", 2.5f);
     StartCoroutine(Wave1FadeIn());
 }
@@ -193,7 +189,7 @@ engine::Coroutine GameManager::Wave1FadeIn() {
 // ---- Taking the list and spawning ----
 
 void GameManager::WaveStartUiEnd() {
-    SetShown(stageNextUI, false);
+    Show(stageNextUI, false);
     WaveMonsterStart();
 }
 

@@ -5,9 +5,9 @@
 
 #include "battle/GameManager.h"
 #include "battle/GameSceneCards.h"
-#include "battle/GameSceneWaves.h"
 #include "battle/GameSceneFlow.h"
 #include "battle/GameSceneResults.h"
+#include "battle/GameSceneWaves.h"
 #include "battle/Platform.h"
 #include "battle/Tower.h"
 #include "platform/engine/Engine.h"

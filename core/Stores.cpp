@@ -30,4 +30,9 @@ store::CredentialStore& Credentials() {
     return *Current().credentials;
 }
 
+void AddInt(std::string_view key, int amount) {
+    auto& store = Scrambled();
+    store.SetInt(key, store.GetInt(key) + amount);
+}
+
 }  // namespace core

@@ -1,5 +1,7 @@
 // The game's way to the stores of the running engine.
 #pragma once
+#include <string_view>
+
 #include "platform/store/CredentialStore.h"
 #include "platform/store/PlainStore.h"
 #include "platform/store/ScrambledStore.h"
@@ -10,5 +12,7 @@ namespace core {
 store::PlainStore& Plain();
 store::ScrambledStore& Scrambled();
 store::CredentialStore& Credentials();
+// A counter of the game state: read, add a signed amount, write back.
+void AddInt(std::string_view key, int amount);
 
 }  // namespace core

@@ -301,7 +301,8 @@ void Army::delayDamage() {
         if (!Roll(hero_cSkill_SA_chance)) continue;
         // Silence, bondage, faint, sleep and fear come with the monster statuses; mana gain is the player's.
         if (static_cast<int>(hero_specialAbility) == 6)
-            if (GameManager* gm = GameData::Instance().gameManager) gm->MpPointUp(hero_cSkill_SA_manaDrainNum);
+            if (GameManager* gm = GameData::Instance().gameManager)
+                gm->MpPointUp(hero_cSkill_SA_manaDrainNum);
     }
 }
 

@@ -13,20 +13,13 @@
 #include "platform/engine/Widgets.h"
 #include "units/Army.h"
 #include "units/HeroTables.h"
+#include "units/UnitParts.h"
 #include "units/damageFont.h"
 
 namespace {
 
-// The model, badge and bars are laid out in tenths of a world unit.
-constexpr float kRootScale = 0.1f;
-
-engine::GameObject& Part(const std::string& name, engine::GameObject& parent, engine::Vector3 local,
-                         const std::string& sprite = {}) {
-    engine::GameObject& obj = engine::GameObject::Create(name, &parent);
-    obj.transform().localPosition = local;
-    if (!sprite.empty()) obj.AddComponent<engine::SpriteRenderer>().sprite = sprite;
-    return obj;
-}
+using unitparts::kRootScale;
+using unitparts::Part;
 
 }  // namespace
 

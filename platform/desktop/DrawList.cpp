@@ -172,7 +172,8 @@ void WalkUi(engine::Engine& e, GameObject& o, float alpha, float rotation, bool 
         }
         if (auto* f = o.GetComponent<engine::InputField>(); f && !HasTextBelow(o)) {
             std::string shown = f->shownText();
-            if (!shown.empty()) text(shown, 28, engine::Text::Align::MiddleLeft, {0.1f, 0.1f, 0.1f, alpha}, false);
+            if (!shown.empty())
+                text(shown, 28, engine::Text::Align::MiddleLeft, {0.1f, 0.1f, 0.1f, alpha}, false);
         }
     }
     for (auto* ch : o.transform().children()) WalkUi(e, ch->gameObject(), alpha, rotation, false, out);

@@ -40,9 +40,9 @@ class InputSystem {
     Vector2 mousePosition() const { return mouse_; }
     Camera& camera() { return camera_; }
 
-    // The front-most receiver under a screen point: UI of canvases with a sorting order of 0 or more first (the
-    // last drawn in front), then world colliders (the lowest z in front, then the one made last), then UI of
-    // canvases drawn behind the world (negative sorting order).
+    // The front-most receiver under a screen point: UI of canvases with a sorting order of 0 or more first
+    // (the last drawn in front), then world colliders (the lowest z in front, then the one made last), then
+    // UI of canvases drawn behind the world (negative sorting order).
     GameObject* HitTest(Vector2 screen) const;
     GameObject* pressedReceiver() const { return receiver_.get(); }
     static Vector2 ScreenToCanvas(Vector2 screen) {

@@ -51,10 +51,12 @@ TEST(Driver, ExitStatusAndMessages) {
         {"scene EngineTest\ntap Ghost\nexpect active Walker true\n", 1, "no object named \"Ghost\""},
         {"set store Gold float 1\n", 2, "the scrambled store has no float entries"},
         {"text \"unclosed\n", 2, "unclosed quote"},
-        {"backend time 100\nbackend latency 0.5\nbackend fail servertime 2\nbackend season BattleField01\n", 0, ""},
+        {"backend time 100\nbackend latency 0.5\nbackend fail servertime 2\nbackend season BattleField01\n",
+         0, ""},
         {"backend fail nothing\n", 2, "unknown operation \"nothing\""},
         {"backend season NoSuchStat\n", 2, "unknown statistic"},
-        {"log sounds\nlog analytics\nlog links\nlog notifications\nlog weather\n", 2, "\"weather\" is not one of"},
+        {"log sounds\nlog analytics\nlog links\nlog notifications\nlog weather\n", 2,
+         "\"weather\" is not one of"},
     };
     for (auto& c : cases) {
         Result r = RunScript(c.script);

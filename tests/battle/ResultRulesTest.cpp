@@ -106,16 +106,12 @@ TEST(ResultRulesTest, StoneSplitAndKeys) {
     EXPECT_EQ(rr::BoxStoneKey(1, 2), "smeltStorn04");
 }
 
-TEST(ResultRulesTest, TrialTowerFeesAndTrios) {
+TEST(ResultRulesTest, TrialTowerFees) {
     EXPECT_EQ(rr::TrialTowerFee(1), 0);
     EXPECT_EQ(rr::TrialTowerFee(2), 5);
     EXPECT_EQ(rr::TrialTowerFee(19), 90);
     EXPECT_EQ(rr::TrialTowerFee(20), 100);
     EXPECT_EQ(rr::TrialTowerFee(40), 300);
-    EXPECT_EQ(rr::TrialTowerHeroes(5), (std::array<int, 3>{52, 2, 103}));
-    EXPECT_EQ(rr::TrialTowerHeroes(2), (std::array<int, 3>{1, 101, 51}));
-    EXPECT_EQ(rr::TrialTowerHeroes(7), (std::array<int, 3>{54, 53, 3}));
-    EXPECT_EQ(rr::TrialTowerHeroes(8), (std::array<int, 3>{4, 104, 102}));
 }
 
 TEST(ResultRulesTest, RankLines) {

@@ -24,8 +24,8 @@ class Render : public ::testing::Test {
     Picture Draw() {
         // ctest runs the tests of this file side by side: each draws to a file of its own.
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        fs::path file = fs::path(::testing::TempDir()) /
-                        ("herotd-render-" + std::string(info->name()) + "-" + std::to_string(::getpid()) + ".png");
+        fs::path file = fs::path(::testing::TempDir()) / ("herotd-render-" + std::string(info->name()) + "-" +
+                                                          std::to_string(::getpid()) + ".png");
         std::string error;
         EXPECT_TRUE(desktop::SaveScreenshot(e, file.string(), 720, 1280, error)) << error;
         Picture p = desktop::LoadPicture(file.string());

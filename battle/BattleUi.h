@@ -1,4 +1,5 @@
-// Small helpers of the result screens for reaching panel children by index; missing parts are skipped.
+// Small helpers of the battle controller for showing panels and texts and reaching children by index;
+// missing parts are skipped.
 #pragma once
 #include <initializer_list>
 #include <string>
@@ -7,7 +8,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Widgets.h"
 
-namespace resultsui {
+namespace battleui {
 
 // The object at the path of child indexes below obj, or nullptr when a step is missing.
 inline engine::GameObject* Child(engine::GameObject* obj, std::initializer_list<int> path) {
@@ -49,4 +50,4 @@ inline void Disable(engine::GameObject* obj) {
     if (auto* button = Part<engine::Button>(obj)) button->interactable = false;
 }
 
-}  // namespace resultsui
+}  // namespace battleui
