@@ -416,7 +416,7 @@ void Driver::RegisterEngineCommands() {
                 return std::nullopt;
             }
             std::string all;
-            engine::Inspector base;
+            engine::FieldList base;
             base.Field("name", o->name);
             base.Field("tag", o->tag);
             base.Field("active", o->activeInHierarchy());
@@ -427,9 +427,9 @@ void Driver::RegisterEngineCommands() {
             base.Field("position.z", p.z);
             base.Field("localScale.x", o->transform().localScale.x);
             base.Field("childCount", o->transform().childCount());
-            std::vector<std::pair<std::string, engine::Inspector>> sections{{"GameObject", base}};
+            std::vector<std::pair<std::string, engine::FieldList>> sections{{"GameObject", base}};
             for (auto& c : o->components()) {
-                engine::Inspector in;
+                engine::FieldList in;
                 c->Inspect(in);
                 sections.emplace_back(c->TypeName(), std::move(in));
             }

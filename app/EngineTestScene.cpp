@@ -40,7 +40,7 @@ class TestCounter : public Behaviour {
     void Show() {
         if (label) label->text = "taps " + std::to_string(taps) + " ticks " + std::to_string(ticks);
     }
-    void Inspect(Inspector& in) const override {
+    void Inspect(FieldList& in) const override {
         in.Field("taps", taps);
         in.Field("ticks", ticks);
     }
@@ -58,7 +58,7 @@ class TestWalker : public Behaviour {
         if (p.x > 2 || p.x < -2) speed = -speed;
     }
     void OnTriggerEnter2D(Collider2D&) override { ++contacts; }
-    void Inspect(Inspector& in) const override {
+    void Inspect(FieldList& in) const override {
         in.Field("speed", speed);
         in.Field("contacts", contacts);
     }

@@ -44,7 +44,7 @@ engine::Vector3 Card::SlotPosition() const {
     return {SlotX(myPosNum, gm ? gm->cardNum : myPosNum + 1), kHandY, 0};
 }
 
-void Card::Inspect(engine::Inspector& in) const {
+void Card::Inspect(engine::FieldList& in) const {
     in.Field("cardNum", cardNum);
     in.Field("cardLv", cardLv);
     in.Field("cardRank", cardRank);

@@ -61,7 +61,7 @@ class Card : public engine::Behaviour {
 
     Card();
     std::string TypeName() const override { return "Card"; }
-    void Inspect(engine::Inspector& in) const override;
+    void Inspect(engine::FieldList& in) const override;
     void Start() override;
     void Update() override;
     bool HandlesPointer() const override { return true; }

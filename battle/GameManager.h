@@ -174,7 +174,7 @@ class GameManager : public engine::Behaviour {
 
     GameManager();
     std::string TypeName() const override { return "GameManager"; }
-    void Inspect(engine::Inspector& in) const override;
+    void Inspect(engine::FieldList& in) const override;
 
     // ---- Start-up (GameManagerStart.cpp) ----
     // Creation step: registration, stage code, background, team, tribe buffs, artifacts.

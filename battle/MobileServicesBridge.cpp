@@ -3,11 +3,11 @@
 
 #include "battle/GameManager.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Inspector.h"
+#include "platform/engine/FieldList.h"
 #include "platform/services/Device.h"
 #include "platform/services/MobileServices.h"
 
-void MobileServicesBridge::Inspect(engine::Inspector& in) const { in.Field("adNum", adNum); }
+void MobileServicesBridge::Inspect(engine::FieldList& in) const { in.Field("adNum", adNum); }
 
 void MobileServicesBridge::Awake() {
     engine::Engine* e = engine::Engine::TryCurrent();

@@ -15,7 +15,7 @@ class MobileServicesBridge : public engine::Behaviour {
     engine::Ref<GameManager> _GameManager;
 
     std::string TypeName() const override { return "MobileServicesBridge"; }
-    void Inspect(engine::Inspector& in) const override;
+    void Inspect(engine::FieldList& in) const override;
     // Starts the mobile-services package if it is not running yet.
     void Awake() override;
     // The screen never dims while the app runs.

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Inspector.h"
+#include "platform/engine/FieldList.h"
 #include "platform/engine/Ref.h"
 
 class Platform : public engine::Behaviour {
@@ -52,7 +52,7 @@ class Platform : public engine::Behaviour {
 
     // Kept in the header so that the map builder can find platforms without linking the battle library.
     std::string TypeName() const override { return "Platform"; }
-    void Inspect(engine::Inspector& in) const override {
+    void Inspect(engine::FieldList& in) const override {
         in.Field("PlatformNum", PlatformNum);
         in.Field("ArmyLv", ArmyLv);
         in.Field("ArmyInfo", ArmyInfo);

@@ -146,7 +146,7 @@ void Tower::ShowHp() {
     if (HpText) HpText->text = engine::format::Float(currentHP);
 }
 
-void Tower::Inspect(engine::Inspector& in) const {
+void Tower::Inspect(engine::FieldList& in) const {
     in.Field("TowerNum", TowerNum);
     in.Field("currentHP", currentHP);
     in.Field("tower_atk", tower_atk);

@@ -28,7 +28,7 @@ class Tower : public engine::Behaviour, public IDamageable {
 
     Tower();
     std::string TypeName() const override { return "Tower"; }
-    void Inspect(engine::Inspector& in) const override;
+    void Inspect(engine::FieldList& in) const override;
 
     void Start() override;
     void Update() override;

@@ -9,7 +9,7 @@ class TowerClick : public engine::Behaviour {
     bool CicleOn = false;  // whether the circle is shown
 
     std::string TypeName() const override { return "TowerClick"; }
-    void Inspect(engine::Inspector& in) const override { in.Field("CicleOn", CicleOn); }
+    void Inspect(engine::FieldList& in) const override { in.Field("CicleOn", CicleOn); }
 
     // Starts hidden.
     void Start() override;

@@ -18,7 +18,7 @@ void LocalizerObject::Awake() {
 
 void LocalizerObject::OnDestroy() { LocalizerManager::Remove(this); }
 
-void LocalizerObject::Inspect(engine::Inspector& in) const {
+void LocalizerObject::Inspect(engine::FieldList& in) const {
     in.Field("lastLanguage", lastLanguage);
     in.Field("component", component ? component->TypeName() : std::string("none"));
 }

@@ -20,7 +20,7 @@ class LocalizerObject : public engine::Behaviour {
 
     void Awake() override;
     void OnDestroy() override;
-    void Inspect(engine::Inspector& in) const override;
+    void Inspect(engine::FieldList& in) const override;
 
   protected:
     // The element of this kind on the object, or nullptr.

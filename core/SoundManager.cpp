@@ -144,7 +144,7 @@ void SoundManager::playSeImpl(int index) {
     // Every channel is busy: the effect is dropped, not retried.
 }
 
-void SoundManager::Inspect(engine::Inspector& in) const {
+void SoundManager::Inspect(engine::FieldList& in) const {
     in.Field("volume.bgm", volume.bgm);
     in.Field("volume.se", volume.se);
     in.Field("volume.mute", volume.mute);

@@ -59,7 +59,7 @@ class SoundManager : public engine::Behaviour {
     void Awake() override;
     void Update() override;
     std::string TypeName() const override { return "SoundManager"; }
-    void Inspect(engine::Inspector& in) const override;
+    void Inspect(engine::FieldList& in) const override;
 
   private:
     void Setup();

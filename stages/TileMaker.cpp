@@ -56,7 +56,7 @@ void TileMaker::remove() {
     engine::Destroy(gameObject());
 }
 
-void TileMaker::Inspect(engine::Inspector& in) const {
+void TileMaker::Inspect(engine::FieldList& in) const {
     in.Field("stageNum", stageNum);
     in.Field("platformNum", platformNum);
     in.Field("movePath", static_cast<int>(movePath.size()));

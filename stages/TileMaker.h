@@ -24,7 +24,7 @@ class TileMaker : public engine::Behaviour {
     static std::vector<MovePath> movePath;
 
     std::string TypeName() const override { return "TileMaker"; }
-    void Inspect(engine::Inspector& in) const override;
+    void Inspect(engine::FieldList& in) const override;
 
     // Builds the map of the registered battle controller's stage code.
     void InTile();

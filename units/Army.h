@@ -69,7 +69,7 @@ class Army : public engine::Behaviour, public IDamageable, public units::HeroSta
 
     Army();
     std::string TypeName() const override { return "Army"; }
-    void Inspect(engine::Inspector& in) const override;
+    void Inspect(engine::FieldList& in) const override;
     void Start() override;
     // The frame step: gauges, then a search and an attack while idle.
     void Update() override;

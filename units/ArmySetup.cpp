@@ -32,7 +32,7 @@ Army::Army() {
     Bind("hero104_PassiveSkill", [this] { hero104_PassiveSkill(); });
 }
 
-void Army::Inspect(engine::Inspector& in) const {
+void Army::Inspect(engine::FieldList& in) const {
     in.Field("heroNum", heroNum);
     in.Field("ArmyStar", ArmyStar);
     in.Field("ArmySpawnNum", ArmySpawnNum);

@@ -17,7 +17,7 @@ Enemy::Enemy() {
     Bind("MonDeadSound", [this] { MonDeadSound(); });
 }
 
-void Enemy::Inspect(engine::Inspector& in) const {
+void Enemy::Inspect(engine::FieldList& in) const {
     in.Field("monNum", monNum);
     in.Field("monBoss", monBoss);
     in.Field("level", level);

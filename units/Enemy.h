@@ -92,7 +92,7 @@ class Enemy : public engine::Behaviour, public IDamageable {
 
     Enemy();
     std::string TypeName() const override { return "Enemy"; }
-    void Inspect(engine::Inspector& in) const override;
+    void Inspect(engine::FieldList& in) const override;
 
     // ---- Set-up (Enemy.cpp) ----
     // Sets the monster up from its code, the battle's stage code and the current wave.

@@ -13,7 +13,7 @@ damageFont::damageFont() {
     Bind("dalyTimeDamage", [this] { dalyTimeDamage(); });
 }
 
-void damageFont::Inspect(engine::Inspector& in) const {
+void damageFont::Inspect(engine::FieldList& in) const {
     in.Field("gi_damege", gi_damege);
     in.Field("gi_num", gi_num);
     in.Field("text", ScriptTxt ? ScriptTxt->text : std::string());

@@ -21,7 +21,7 @@ class damageFont : public engine::Behaviour {
 
     damageFont();
     std::string TypeName() const override { return "damageFont"; }
-    void Inspect(engine::Inspector& in) const override;
+    void Inspect(engine::FieldList& in) const override;
 
     // Shows the label of text code num with value _dem now.
     void initDamage(int _dem, int num);

@@ -5,7 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
-void tanScript::Inspect(engine::Inspector& in) const {
+void tanScript::Inspect(engine::FieldList& in) const {
     in.Field("speed", speed);
     in.Field("tanTarget.x", tanTarget.x);
     in.Field("tanTarget.y", tanTarget.y);

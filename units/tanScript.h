@@ -30,7 +30,7 @@ class tanScript : public engine::Behaviour {
     std::vector<engine::Ref<engine::GameObject>> Detached;  // children released at the impact
 
     std::string TypeName() const override { return "tanScript"; }
-    void Inspect(engine::Inspector& in) const override;
+    void Inspect(engine::FieldList& in) const override;
 
     void Start() override;
     void Update() override;

@@ -21,7 +21,7 @@ bool AudioSource::isPlaying() const {
     return Engine::Current().unscaledTime() - startedAt_ < clip.length;
 }
 
-void AudioSource::Inspect(Inspector& in) const {
+void AudioSource::Inspect(FieldList& in) const {
     in.Field("clip", clip.name);
     in.Field("loop", loop);
     in.Field("volume", volume);

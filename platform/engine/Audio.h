@@ -27,7 +27,7 @@ class AudioSource : public Component {
     void Stop();
     // Playing until stopped (looping) or until the clip's length has passed on unscaled time.
     bool isPlaying() const;
-    void Inspect(Inspector& in) const override;
+    void Inspect(FieldList& in) const override;
 
   private:
     bool playing_ = false;

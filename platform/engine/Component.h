@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "platform/engine/Inspector.h"
+#include "platform/engine/FieldList.h"
 #include "platform/engine/Ref.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ class Component {
     // The name the inspector lists this component under.
     virtual std::string TypeName() const { return "Component"; }
     // Lists the fields a tester wants to see.
-    virtual void Inspect(Inspector&) const {}
+    virtual void Inspect(FieldList&) const {}
 
   protected:
     Component() = default;

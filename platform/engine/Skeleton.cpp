@@ -63,7 +63,7 @@ void SkeletonAnimation::Update() {
     }
 }
 
-void SkeletonAnimation::Inspect(Inspector& in) const {
+void SkeletonAnimation::Inspect(FieldList& in) const {
     in.Field("skeleton", skeleton);
     for (auto& [i, tr] : tracks_)
         in.Put("track" + std::to_string(i), tr.animation + (tr.loop ? " loop" : ""));

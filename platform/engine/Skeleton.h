@@ -33,7 +33,7 @@ class SkeletonAnimation : public Behaviour {
     static void SetAnimationLength(const std::string& name, float seconds);
     static float AnimationLength(const std::string& name);
     void Update() override;
-    void Inspect(Inspector& in) const override;
+    void Inspect(FieldList& in) const override;
 
   private:
     std::map<int, Track> tracks_;

@@ -31,20 +31,20 @@ bool RectTransform::ContainsCanvasPoint(Vector2 q) const {
     return std::abs(q.x - c.x) * 2 <= s.x && std::abs(q.y - c.y) * 2 <= s.y;
 }
 
-void RectTransform::Inspect(Inspector& in) const {
+void RectTransform::Inspect(FieldList& in) const {
     in.Field("anchoredPosition.x", anchoredPosition().x);
     in.Field("anchoredPosition.y", anchoredPosition().y);
     in.Field("sizeDelta.x", sizeDelta.x);
     in.Field("sizeDelta.y", sizeDelta.y);
 }
 
-void Text::Inspect(Inspector& in) const {
+void Text::Inspect(FieldList& in) const {
     in.Field("text", text);
     in.Field("fontSize", fontSize);
     in.Put("color", color.ToHex());
 }
 
-void Image::Inspect(Inspector& in) const {
+void Image::Inspect(FieldList& in) const {
     in.Field("sprite", sprite);
     in.Put("color", color.ToHex());
     in.Field("fillAmount", fillAmount);
@@ -55,7 +55,7 @@ bool Button::Press() {
     onClick.Invoke();
     return true;
 }
-void Button::Inspect(Inspector& in) const {
+void Button::Inspect(FieldList& in) const {
     in.Field("interactable", interactable);
     in.Field("listeners", static_cast<int>(onClick.count()));
 }
@@ -70,7 +70,7 @@ void Slider::SetValueWithoutNotify(float v) {
     if (wholeNumbers) v = std::round(v);
     value_ = v;
 }
-void Slider::Inspect(Inspector& in) const { in.Field("value", value_); }
+void Slider::Inspect(FieldList& in) const { in.Field("value", value_); }
 
 void Scrollbar::SetValue(float v) {
     v = std::clamp(v, 0.0f, 1.0f);
@@ -85,7 +85,7 @@ void Dropdown::SetValue(int v) {
     value_ = v;
     onValueChanged.Invoke(v);
 }
-void Dropdown::Inspect(Inspector& in) const {
+void Dropdown::Inspect(FieldList& in) const {
     in.Field("value", value_);
     in.Field("options", options);
 }
@@ -95,7 +95,7 @@ void Toggle::SetIsOn(bool on) {
     isOn_ = on;
     onValueChanged.Invoke(on);
 }
-void Toggle::Inspect(Inspector& in) const { in.Field("isOn", isOn_); }
+void Toggle::Inspect(FieldList& in) const { in.Field("isOn", isOn_); }
 
 void InputField::SetText(std::string t) {
     if (characterLimit > 0) {
@@ -118,9 +118,9 @@ std::string InputField::shownText() const {
     return std::string(text_.size(), '*');
 }
 
-void InputField::Inspect(Inspector& in) const { in.Field("text", shownText()); }
+void InputField::Inspect(FieldList& in) const { in.Field("text", shownText()); }
 
-void SpriteRenderer::Inspect(Inspector& in) const {
+void SpriteRenderer::Inspect(FieldList& in) const {
     in.Field("sprite", sprite);
     in.Put("color", color.ToHex());
     in.Field("sortingOrder", sortingOrder);

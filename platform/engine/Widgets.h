@@ -27,7 +27,7 @@ class RectTransform : public Component {
     // Centre and size on the canvas, with the parents' positions and scales applied.
     void CanvasRect(Vector2& centre, Vector2& size) const;
     bool ContainsCanvasPoint(Vector2 p) const;
-    void Inspect(Inspector& in) const override;
+    void Inspect(FieldList& in) const override;
 };
 
 class Graphic : public Component {
@@ -56,7 +56,7 @@ class Text : public Graphic {
     } alignment = Align::MiddleCenter;
     Text() { raycastTarget = false; }
     std::string TypeName() const override { return "Text"; }
-    void Inspect(Inspector& in) const override;
+    void Inspect(FieldList& in) const override;
 };
 
 class Image : public Graphic {
@@ -65,7 +65,7 @@ class Image : public Graphic {
     float fillAmount = 1;
     bool preserveAspect = false;
     std::string TypeName() const override { return "Image"; }
-    void Inspect(Inspector& in) const override;
+    void Inspect(FieldList& in) const override;
 };
 
 // Fades a whole UI subtree.
@@ -100,7 +100,7 @@ class Button : public Component {
     std::string TypeName() const override { return "Button"; }
     // A tap on the button: the listeners run when it is interactable on an active object.
     bool Press();
-    void Inspect(Inspector& in) const override;
+    void Inspect(FieldList& in) const override;
 };
 
 class Slider : public Component {
@@ -112,7 +112,7 @@ class Slider : public Component {
     float value() const { return value_; }
     void SetValue(float v);  // calls the listeners when it changes
     void SetValueWithoutNotify(float v);
-    void Inspect(Inspector& in) const override;
+    void Inspect(FieldList& in) const override;
 
   private:
     float value_ = 0;
@@ -147,7 +147,7 @@ class Dropdown : public Component {
     int value() const { return value_; }
     void SetValue(int v);
     void RefreshShownValue() {}
-    void Inspect(Inspector& in) const override;
+    void Inspect(FieldList& in) const override;
 
   private:
     int value_ = 0;
@@ -160,7 +160,7 @@ class Toggle : public Component {
     std::string TypeName() const override { return "Toggle"; }
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on);
-    void Inspect(Inspector& in) const override;
+    void Inspect(FieldList& in) const override;
 
   private:
     bool isOn_ = false;
@@ -178,7 +178,7 @@ class InputField : public Component {
     void SetText(std::string t);
     // What the field shows: a password as asterisks.
     std::string shownText() const;
-    void Inspect(Inspector& in) const override;
+    void Inspect(FieldList& in) const override;
 
   private:
     std::string text_;
@@ -192,7 +192,7 @@ class SpriteRenderer : public Component {
     int sortingOrder = 0;
     bool flipX = false;
     std::string TypeName() const override { return "SpriteRenderer"; }
-    void Inspect(Inspector& in) const override;
+    void Inspect(FieldList& in) const override;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 // Collects "field = value" pairs; values are formatted as the game shows numbers (floats as C# does).
-class Inspector {
+class FieldList {
   public:
     void Field(std::string_view name, int v);
     void Field(std::string_view name, long long v);
@@ -22,7 +22,7 @@ class Inspector {
         std::string s = "[";
         for (size_t i = 0; i < v.size(); ++i) {
             if (i) s += ", ";
-            Inspector one;
+            FieldList one;
             one.Field("", v[i]);
             s += one.fields_.back().second;
         }

@@ -12,7 +12,7 @@ std::vector<int> List(const std::array<int, N>& a) {
 
 }  // namespace
 
-void GameManager::Inspect(engine::Inspector& in) const {
+void GameManager::Inspect(engine::FieldList& in) const {
     // Stage and team
     in.Field("gi_Stage", gi_Stage);
     in.Field("_Language", _Language);
