@@ -119,7 +119,11 @@ int main(int argc, char** argv) {
             return scriptRc;
         }
     } else {
-        engine.scenes().LoadScene(engine.scenes().Has("LogoScene") ? "LogoScene" : "EngineTest");
+        // The start-up scene when there is one, else the battle with the stored launch keys.
+        const char* first = engine.scenes().Has("LogoScene")   ? "LogoScene"
+                            : engine.scenes().Has("GameScene") ? "GameScene"
+                                                               : "EngineTest";
+        engine.scenes().LoadScene(first);
     }
     desktop::Options opts;
     opts.screenshot = screenshot;
