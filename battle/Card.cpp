@@ -1,4 +1,5 @@
 // Hand cards: what a card shows, its slot in the hand, its movement, layering, level-ups and markers.
+#include "battle/BattleUi.h"
 #include "battle/Card.h"
 
 #include <algorithm>
@@ -18,15 +19,13 @@
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
 
+using battleui::Show;
+
 namespace {
 
 constexpr float kSlideSpeed = 7;    // slots reached in 1/7 s
 constexpr float kFlightSpeed = 15;  // targets reached in 1/15 s
 constexpr int kPressedOrder = 11;
-
-void Show(const engine::Ref<engine::GameObject>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 }  // namespace
 

@@ -2,12 +2,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleUi.h"
 #include "battle/Card.h"
 #include "battle/GameManager.h"
 #include "battle/Platform.h"
 #include "core/Stores.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Physics2D.h"
+
+using battleui::Show;
 
 namespace {
 
@@ -26,10 +29,6 @@ const char* DeployedMessage() {
 
 bool Near(engine::Vector3 a, engine::Vector3 b) {
     return std::fabs(a.x - b.x) <= kTapReach && std::fabs(a.y - b.y) <= kTapReach;
-}
-
-void Show(const engine::Ref<engine::GameObject>& o, bool shown) {
-    if (o) o->SetActive(shown);
 }
 
 }  // namespace

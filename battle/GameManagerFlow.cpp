@@ -23,16 +23,6 @@ using battleui::Show;
 
 namespace {
 
-// The phantasm tower's result: the operation once the results declare it, until then whatever is bound
-// under its delayed-call name.
-template <class G>
-void MtowerClearOnOf(G& gm) {
-    if constexpr (requires { gm.MtowerClearOn(); })
-        gm.MtowerClearOn();
-    else
-        gm.CallBound(engine::InternCallName("MtowerClearOn"));
-}
-
 constexpr const char* kSpeedRefusedKo = "모험 모드 1-5 클리어 시 사용 가능합니다.";
 constexpr const char* kSpeedRefusedEn = "It can be used when you clear adventure mode 1-5.";
 constexpr const char* kDefeatKo = "아까워요~\n영웅을 레벨업하여 다시 도전해봐요!";
@@ -152,7 +142,7 @@ void GameManager::GameOver() {
     if (bGameExit) return;  // the battle is being left; the lobby must start at time scale 1
     if (InRange(gi_Stage, 500001, 599999)) {
         b_GameClearOn = true;
-        MtowerClearOnOf(*this);
+        MtowerClearOn();
         return;
     }
     // A defeat never turns into a clear: a result already scheduled is dropped.

@@ -8,7 +8,7 @@ namespace resultrules {
 
 // ---- Stage-code families of the four result operations ----
 constexpr bool IsCampaignCode(int code) { return code >= 1 && code <= 99999; }
-constexpr bool IsEliteCode(int code) { return code >= 50000 && code <= 99999; }
+constexpr bool IsEliteCode(int code) { return code >= 50001 && code <= 99999; }
 constexpr bool IsSanctuaryCode(int code) { return code >= 100001 && code < 200000; }
 constexpr bool IsExpDungeonCode(int code) { return code >= 200001 && code < 210000; }
 constexpr bool IsGoldDungeonCode(int code) { return code >= 210001 && code < 220000; }

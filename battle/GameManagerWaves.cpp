@@ -7,6 +7,7 @@
 #include "battle/WaveTable.h"
 #include "core/GameData.h"
 #include "core/SoundManager.h"
+#include "core/StoreKeys.h"
 #include "core/Stores.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Format.h"
@@ -238,9 +239,8 @@ void GameManager::MonKill() {
     monKillNum += 1;
     SetText(MonKillTxt, KillCounterText(monKillNum, waveArrayNum));
     if (gi_Stage <= 99999) {
-        auto& store = core::Scrambled();
-        store.SetInt("QuestDNum1", store.GetInt("QuestDNum1") + 1);
-        store.SetInt("QuestWNum1", store.GetInt("QuestWNum1") + 1);
+        core::AddInt(core::keys::QuestDNum(1), 1);
+        core::AddInt(core::keys::QuestWNum(1), 1);
     }
     if (monKillNum != waveArrayNum) return;
     monKillNum = 0;

@@ -72,11 +72,21 @@ void Engine::RemoveHook(int id) {
 }
 
 void Engine::RunHooks(Hook hook) {
-    for (size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].hook != hook) continue;
-        auto fn = hooks_[i].fn;
+    // A hook may add or remove hooks: run the ones present now, by id, skipping any removed meanwhile.
+    std::vector<int> nested;
+    std::vector<int>& ids = runningHooks_ ? nested : hookScratch_;  // a hook that runs hooks gets its own list
+    bool outer = !runningHooks_;
+    runningHooks_ = true;
+    ids.clear();
+    for (auto& h : hooks_)
+        if (h.hook == hook) ids.push_back(h.id);
+    for (int id : ids) {
+        auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const HookEntry& h) { return h.id == id; });
+        if (it == hooks_.end()) continue;
+        auto fn = it->fn;
         fn();
     }
+    if (outer) runningHooks_ = false;
 }
 
 std::vector<GameObject*> Engine::roots() const {
@@ -170,10 +180,8 @@ void Engine::FlushDestroys() {
         for (auto* o : queue)
             if (!o->destroyed_) DestroyNow(o);
     }
-    bool any = false;
-    for (auto& p : owned_)
-        if (p->destroyed_) any = true;
-    if (!any) return;
+    if (destroyedSinceFlush_ == 0) return;
+    destroyedSinceFlush_ = 0;
     for (auto& t : timedDestroys_)
         if (t.obj->destroyed_) t.obj = nullptr;
     timedDestroys_.erase(std::remove_if(timedDestroys_.begin(), timedDestroys_.end(),
@@ -200,6 +208,7 @@ void Engine::DestroyNow(GameObject* root) {
         if (o->destroyed_) continue;
         subtree.push_back(o);
         o->destroyed_ = true;
+        ++destroyedSinceFlush_;
         for (auto it = o->transform_.children_.rbegin(); it != o->transform_.children_.rend(); ++it)
             stack.push_back(&(*it)->gameObject());
     }
@@ -239,9 +248,9 @@ void Engine::DestroyAllExceptPersistent() {
 
 void Engine::RunStarts() {
     if (unstarted_.empty()) return;
-    std::vector<Behaviour*> batch;
-    batch.swap(unstarted_);
-    for (auto* b : batch) {
+    startBatch_.clear();
+    startBatch_.swap(unstarted_);
+    for (auto* b : startBatch_) {
         if (!b) continue;
         if (b->started_) continue;
         if (!b->awoken_ || !b->isActiveAndEnabled()) {

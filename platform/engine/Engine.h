@@ -161,6 +161,10 @@ class Engine {
     std::vector<TimedDestroy> timedDestroys_;
     int buildDepth_ = 0;
     size_t deadBehaviours_ = 0;
+    size_t destroyedSinceFlush_ = 0;
+    std::vector<int> hookScratch_;
+    bool runningHooks_ = false;
+    std::vector<Behaviour*> startBatch_;
 };
 
 // The current engine's clocks in the engine's usual call form.

@@ -93,6 +93,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    owner_->engine_->physics().BodiesChanged();
     if (worldPositionStays) SetPosition(world);
     owner_->UpdateActiveInHierarchy(parent_ ? parent_->gameObject().activeInHierarchy() : true);
 }
@@ -138,6 +139,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
     if (auto* col = dynamic_cast<Collider2D*>(raw)) engine_->physics().Add(col);
+    if (dynamic_cast<Rigidbody2D*>(raw)) engine_->physics().BodiesChanged();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         engine_->RegisterBehaviour(b);
         if (engine_->building()) {
@@ -172,7 +174,10 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
         for (auto* b : bs) {
             if (now) {
-                if (engine_->building()) continue;  // woken when the build closes
+                if (engine_->building()) {  // woken when the build closes
+                    engine_->QueueAwake(b);
+                    continue;
+                }
                 if (!b->awoken_) {
                     b->awoken_ = true;
                     b->Awake();
@@ -247,6 +252,7 @@ void DestroyComponent(Component* c) {
         e.UnregisterBehaviour(b);
     }
     if (auto* col = dynamic_cast<Collider2D*>(c)) e.physics().Remove(col);
+    if (dynamic_cast<Rigidbody2D*>(c)) e.physics().BodiesChanged();
     c->life_.End();
     auto& comps = o.components_;
     auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });

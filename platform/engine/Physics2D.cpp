@@ -25,10 +25,21 @@ bool Collider2D::live() const {
 }
 
 bool Collider2D::Overlaps(const Collider2D& other) const {
-    if (auto* c = dynamic_cast<const CircleCollider2D*>(&other))
-        return OverlapsCircle(c->worldCentre(), c->worldRadius());
-    auto* b = static_cast<const BoxCollider2D*>(&other);
-    return OverlapsBox(b->worldCentre(), b->worldSize());
+    if (other.circle()) {
+        auto& c = static_cast<const CircleCollider2D&>(other);
+        return OverlapsCircle(c.worldCentre(), c.worldRadius());
+    }
+    auto& b = static_cast<const BoxCollider2D&>(other);
+    return OverlapsBox(b.worldCentre(), b.worldSize());
+}
+
+bool Collider2D::moving() const {
+    auto& world = Engine::Current().physics();
+    if (movingVersion_ != world.bodiesVersion()) {
+        moving_ = gameObject().GetComponentInParent<Rigidbody2D>() != nullptr;
+        movingVersion_ = world.bodiesVersion();
+    }
+    return moving_;
 }
 
 namespace {
@@ -126,7 +137,7 @@ void Physics2DWorld::StepContacts() {
         if (!c->live()) continue;
         Vector2 mn, mx;
         c->Bounds(mn, mx);
-        spans_.push_back({mn.x, mx.x, c, c->gameObject().GetComponentInParent<Rigidbody2D>() != nullptr});
+        spans_.push_back({mn.x, mx.x, c, c->moving()});
     }
     std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) {
         return a.minX < b.minX || (a.minX == b.minX && a.c->id() < b.c->id());

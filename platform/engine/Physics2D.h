@@ -26,6 +26,9 @@ class Collider2D : public Component {
     bool Overlaps(const Collider2D& other) const;
     uint32_t id() const { return id_; }
     bool live() const;  // enabled, on an active object
+    // On an object (or under one) with a Rigidbody2D: it takes part in trigger contacts as a mover.
+    bool moving() const;
+    virtual bool circle() const = 0;
 
   protected:
     Collider2D();
@@ -33,6 +36,8 @@ class Collider2D : public Component {
   private:
     friend class Physics2DWorld;
     uint32_t id_ = 0;
+    mutable uint64_t movingVersion_ = ~uint64_t{0};
+    mutable bool moving_ = false;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -40,6 +45,7 @@ class CircleCollider2D : public Collider2D {
     float radius = 0.5f;
     std::string TypeName() const override { return "CircleCollider2D"; }
     float worldRadius() const;
+    bool circle() const override { return true; }
     bool OverlapsCircle(Vector2 c, float r) const override;
     bool OverlapsBox(Vector2 c, Vector2 size) const override;
     bool ContainsPoint(Vector2 p) const override;
@@ -51,6 +57,7 @@ class BoxCollider2D : public Collider2D {
     Vector2 size{1, 1};
     std::string TypeName() const override { return "BoxCollider2D"; }
     Vector2 worldSize() const;
+    bool circle() const override { return false; }
     bool OverlapsCircle(Vector2 c, float r) const override;
     bool OverlapsBox(Vector2 c, Vector2 size) const override;
     bool ContainsPoint(Vector2 p) const override;
@@ -78,11 +85,15 @@ class Physics2DWorld {
     // calls OnTriggerEnter2D on the behaviours of both objects, once per contact.
     void StepContacts();
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
+    // Bodies were added or removed, or an object moved to another parent: which colliders move is asked anew.
+    void BodiesChanged() { ++bodiesVersion_; }
+    uint64_t bodiesVersion() const { return bodiesVersion_; }
 
   private:
     Engine& engine_;
     std::vector<Collider2D*> colliders_;  // creation order
     uint32_t nextId_ = 1;
+    uint64_t bodiesVersion_ = 0;
     std::vector<uint64_t> contacts_, nextContacts_;
     struct Span {
         float minX, maxX;

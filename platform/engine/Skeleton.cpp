@@ -42,25 +42,22 @@ std::string SkeletonAnimation::current(int t) const {
 void SkeletonAnimation::Update() {
     float dt = Time::deltaTime() * timeScale;
     if (dt <= 0) return;
+    // Every track advances; the completions are reported afterwards, since a callback may change the tracks.
+    std::vector<std::pair<int, std::string>> completed;
     for (auto& [index, tr] : tracks_) {
         if (tr.completed) continue;
         tr.elapsed += dt;
         float len = AnimationLength(tr.animation);
-        if (tr.elapsed >= len) {
-            if (tr.loop) {
-                tr.elapsed -= len;
-            } else {
-                tr.completed = true;
-            }
-            if (onComplete) {
-                auto fn = onComplete;
-                std::string anim = tr.animation;
-                int i = index;
-                fn(i, anim);
-                return;  // the callback may have changed the tracks
-            }
-        }
+        if (tr.elapsed < len) continue;
+        if (tr.loop)
+            tr.elapsed -= len;
+        else
+            tr.completed = true;
+        if (onComplete) completed.emplace_back(index, tr.animation);
     }
+    if (completed.empty()) return;
+    auto fn = onComplete;
+    for (auto& [index, animation] : completed) fn(index, animation);
 }
 
 void SkeletonAnimation::Inspect(FieldList& in) const {

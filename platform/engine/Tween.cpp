@@ -96,6 +96,11 @@ float Tween::FullDuration() const {
 }
 
 void Tween::Goto(float position, bool fireCallbacks) {
+    // A tween dies with its target, also inside a sequence and when completed by a kill.
+    if (hasTarget_ && !target_) {
+        dead_ = true;
+        return;
+    }
     elapsed_ = position;
     float t = position - delay_;
     if (t < 0) {
