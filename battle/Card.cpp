@@ -1,10 +1,10 @@
 // Hand cards: what a card shows, its slot in the hand, its movement, layering, level-ups and markers.
-#include "battle/BattleUi.h"
 #include "battle/Card.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleUi.h"
 #include "battle/CardTables.h"
 #include "battle/GameManager.h"
 #include "battle/GameManagerStartRules.h"

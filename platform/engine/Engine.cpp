@@ -74,7 +74,8 @@ void Engine::RemoveHook(int id) {
 void Engine::RunHooks(Hook hook) {
     // A hook may add or remove hooks: run the ones present now, by id, skipping any removed meanwhile.
     std::vector<int> nested;
-    std::vector<int>& ids = runningHooks_ ? nested : hookScratch_;  // a hook that runs hooks gets its own list
+    std::vector<int>& ids =
+        runningHooks_ ? nested : hookScratch_;  // a hook that runs hooks gets its own list
     bool outer = !runningHooks_;
     runningHooks_ = true;
     ids.clear();

@@ -41,7 +41,12 @@ CredentialStore::CredentialStore(std::filesystem::path dataDir) {
     std::string error;
     auto content = detail::ReadFile(file_, &error);
     if (!content) {
-        if (!error.empty()) engine::log::Error("store: cannot read the credential file " + file_.string());
+        if (!error.empty()) {
+            // Never written over while it cannot be read: the secrets in it would be lost.
+            unreadable_ = true;
+            engine::log::Error("store: cannot read the credential file " + file_.string() +
+                               "; it is left as it is and no secret is saved this run");
+        }
         return;
     }
     struct stat st {};
@@ -93,6 +98,10 @@ bool CredentialStore::Remove(std::string_view name) {
 
 bool CredentialStore::Save() {
     if (file_.empty()) return true;
+    if (unreadable_) {
+        unsaved_ = true;
+        return false;
+    }
     std::string data(kHeader);
     for (const auto& [name, secret] : secrets_) {
         Put(data, name);

@@ -28,6 +28,7 @@ class CredentialStore {
     std::filesystem::path file_;
     std::map<std::string, std::string, std::less<>> secrets_;
     bool unsaved_ = false;
+    bool unreadable_ = false;  // the file exists but could not be read at start
 };
 
 }  // namespace store

@@ -40,10 +40,12 @@ InstallKey::InstallKey(std::filesystem::path dataDir) {
             (moved.empty() ? std::string(" and cannot be moved aside") : "; moved to " + moved.string()) +
             "; scrambled entries written with the old key read as empty");
     } else if (!error.empty()) {
-        std::filesystem::path moved = detail::MoveAside(file_);
-        engine::log::Error("store: cannot read the key file " + file_.string() + " (" + error + ")" +
-                           (moved.empty() ? std::string("") : "; moved to " + moved.string()) +
-                           "; scrambled entries written with the old key read as empty");
+        // The key is there but cannot be read now: it is neither replaced nor moved, and nothing is committed
+        // under another key (the store keeps its writes in memory), so the entries come back once it reads.
+        unreadable_ = true;
+        engine::log::Error("store: cannot read the key file " + file_.string() + " (" + error +
+                           "); scrambled entries read as empty and nothing is written until it can be read");
+        return;
     }
     detail::EnsureFolder(dataDir);
     EnsureSaved();
@@ -51,6 +53,7 @@ InstallKey::InstallKey(std::filesystem::path dataDir) {
 
 bool InstallKey::EnsureSaved() {
     if (saved_) return true;
+    if (unreadable_) return false;
     std::string data(kMagic, kMagicLen);
     data.append(reinterpret_cast<const char*>(key_.data()), key_.size());
     saved_ = detail::WriteFileAtomic(file_, data);

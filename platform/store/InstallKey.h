@@ -23,6 +23,7 @@ class InstallKey {
     std::filesystem::path file_;
     std::array<uint8_t, 32> key_{};
     bool saved_ = false;
+    bool unreadable_ = false;  // the key file exists but could not be read: never overwrite it
 };
 
 }  // namespace store

@@ -78,3 +78,27 @@ TEST(CredentialStoreTest, ALooseOrDamagedFileIsRepaired) {
 }
 
 }  // namespace
+
+TEST(CredentialStoreTest, AnUnreadableFileIsNeverWrittenOver) {
+    ScratchDir dir;
+    {
+        store::CredentialStore creds(dir.path());
+        ASSERT_TRUE(creds.Set("EmailPassword", "first secret"));
+    }
+    const std::filesystem::path file = dir.path() / store::CredentialStore::kFileName;
+    engine::log::SetEcho(false);
+    storetest::RunInChild(
+        [&] {
+            std::filesystem::permissions(file, std::filesystem::perms::none);
+            {
+                store::CredentialStore creds(dir.path());
+                EXPECT_FALSE(creds.Set("GameServicesSecret", "second"));
+            }
+            std::filesystem::permissions(
+                file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            store::CredentialStore creds(dir.path());
+            EXPECT_EQ(creds.Get("EmailPassword"), std::optional<std::string>("first secret"));
+        },
+        true, dir.path());
+    engine::log::SetEcho(true);
+}

@@ -149,6 +149,28 @@ TEST_F(ScrambledStoreTest, ADamagedKeyFileIsMovedAside) {
     EXPECT_EQ(s2.GetInt("Gold"), 3);
 }
 
+TEST_F(ScrambledStoreTest, AnUnreadableKeyFileIsNeitherReplacedNorMoved) {
+    Seed();
+    const fs::path keyFile = dir.path() / store::InstallKey::kFileName;
+    storetest::RunInChild(
+        [&] {
+            fs::permissions(keyFile, fs::perms::none);
+            {
+                store::PlainStore plain(dir.path());
+                store::ScrambledStore s(plain, std::make_shared<store::InstallKey>(dir.path()));
+                EXPECT_EQ(s.GetInt("Gold"), 0);
+                s.SetInt("Gold", 5);
+                EXPECT_FALSE(plain.Commit());  // nothing goes to the file under a key that is not the one
+            }
+            EXPECT_EQ(storetest::CountFiles(dir.path(), "store.key.bad-"), 0);
+            fs::permissions(keyFile, fs::perms::owner_read | fs::perms::owner_write);
+            store::PlainStore plain(dir.path());
+            store::ScrambledStore s(plain, std::make_shared<store::InstallKey>(dir.path()));
+            EXPECT_EQ(s.GetInt("Gold"), 1000);
+        },
+        true, dir.path());
+}
+
 TEST_F(ScrambledStoreTest, EntriesAreListedByTheirOwnKeys) {
     Seed();
     store::PlainStore plain(dir.path());
