@@ -3,6 +3,7 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -22,6 +23,14 @@ inline engine::GameObject* Child(engine::GameObject* obj, std::initializer_list<
 inline engine::GameObject* Child(const engine::Ref<engine::GameObject>& obj,
                                  std::initializer_list<int> path) {
     return Child(obj.get(), path);
+}
+
+// The first object named name in the tree below root (root included), depth first.
+inline engine::GameObject* FindDeep(engine::GameObject& root, std::string_view name) {
+    if (root.name == name) return &root;
+    for (engine::Transform* child : root.transform().children())
+        if (engine::GameObject* found = FindDeep(child->gameObject(), name)) return found;
+    return nullptr;
 }
 
 template <class T>

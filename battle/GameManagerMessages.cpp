@@ -8,18 +8,14 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
+#include "units/UnitParts.h"
 #include "units/tanScript.h"
 
 using battleui::Show;
 
-namespace {
+using unitparts::Effect;
 
-// Effects shown here remove themselves after the time an impact effect shows.
-engine::GameObject& Effect(const std::string& path, engine::Transform* parent) {
-    engine::GameObject& eff = engine::Instantiate(path, parent);
-    engine::Destroy(eff, tanScript::kEffectDuration);
-    return eff;
-}
+namespace {
 
 // Where the hand starts each pointing run, where it points, and how long one run takes.
 constexpr engine::Vector3 kHandFrom{-100, -400, 0};

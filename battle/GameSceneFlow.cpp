@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/BattleUi.h"
 #include "battle/GameManager.h"
 #include "battle/GameScene.h"
 #include "battle/Tower.h"
@@ -17,6 +18,8 @@
 #include "platform/engine/Widgets.h"
 
 using engine::GameObject;
+
+using battleui::FindDeep;
 
 namespace {
 
@@ -36,13 +39,6 @@ void BindCalls(GameManager& gm) {
         {"ActiveSkillEff2", &GameManager::ActiveSkillEff2},
     };
     for (const auto& [name, op] : calls) gm.Bind(name, [&gm, op] { (gm.*op)(); });
-}
-
-GameObject* FindDeep(GameObject& root, std::string_view name) {
-    if (root.name == name) return &root;
-    for (engine::Transform* child : root.transform().children())
-        if (GameObject* found = FindDeep(child->gameObject(), name)) return found;
-    return nullptr;
 }
 
 void OnClick(GameObject* o, std::function<void()> fn) {

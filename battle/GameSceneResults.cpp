@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "battle/BattleUi.h"
 #include "battle/GameManager.h"
 #include "battle/MobileServicesBridge.h"
 #include "platform/engine/GameObject.h"
@@ -12,14 +13,9 @@
 
 using engine::GameObject;
 
-namespace {
+using battleui::FindDeep;
 
-GameObject* FindDeep(GameObject& root, std::string_view name) {
-    if (root.name == name) return &root;
-    for (engine::Transform* child : root.transform().children())
-        if (GameObject* found = FindDeep(child->gameObject(), name)) return found;
-    return nullptr;
-}
+namespace {
 
 // A tap on the button of o runs the controller's operation while the controller lives.
 void OnClick(GameObject* o, GameManager& gm, std::function<void(GameManager&)> op) {

@@ -10,19 +10,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Resources.h"
+#include "units/UnitParts.h"
 #include "units/tanScript.h"
 
-namespace {
-
-// An effect under the tower that removes itself like every impact effect.
-engine::GameObject& EffectAt(const std::string& path, engine::Transform& parent, engine::Vector3 local) {
-    engine::GameObject& eff = engine::Instantiate(path, &parent);
-    eff.transform().localPosition = local;
-    engine::Destroy(eff, tanScript::kEffectDuration);
-    return eff;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Tower::Tower() {
     Bind("AttackAnimationEnd", [this] { AttackAnimationEnd(); });
@@ -101,8 +92,8 @@ void Tower::Damage(float damageTaken, int /*_state*/) {
     currentHP -= damageTaken;
     ShowHp();
     SoundManager::instance().PlaySe("etfx_target_hit");
-    EffectAt("Eff/TargetHitExplosion", transform(), {0, 0, -7});
-    EffectAt("Eff/HeartBreak_Red", transform(), {0, 17, -7});
+    unitparts::Effect("Eff/TargetHitExplosion", &transform(), {0, 0, -7});
+    unitparts::Effect("Eff/HeartBreak_Red", &transform(), {0, 17, -7});
     GameManager* gm = GameData::Instance().gameManager;
     if (TowerNum == kGateNum && gm != nullptr) gm->ClearStar = currentHP > 2 ? 2 : 1;
     if (currentHP > 0) return;
@@ -116,7 +107,7 @@ void Tower::Damage(float damageTaken, int /*_state*/) {
         PlayOnce("DT");
     }
     CurrentAnimation = "DT";
-    engine::GameObject& blast = EffectAt("Eff/NovaFireRed", transform(), {0, 0, -9});
+    engine::GameObject& blast = unitparts::Effect("Eff/NovaFireRed", &transform(), {0, 0, -9});
     blast.transform().localScale = {0.5f, 0.5f, 0.5f};
     SoundManager::instance().PlaySe("etfx_explosion_fireball");
     Invoke("DeadEnd", 1);

@@ -14,8 +14,11 @@
 #include "units/Army.h"
 #include "units/ArmyShotTable.h"
 #include "units/Enemy.h"
+#include "units/UnitParts.h"
 #include "units/damageFont.h"
 #include "units/tanScript.h"
+
+using unitparts::Effect;
 
 namespace {
 
@@ -27,13 +30,6 @@ constexpr float kEffectLife = tanScript::kEffectDuration;
 
 // A chance in percent against a draw of 1 to 100.
 bool Roll(float chance) { return chance >= static_cast<float>(engine::Random::Range(1, 101)); }
-
-engine::GameObject& Effect(const char* path, engine::Transform* parent, engine::Vector3 local) {
-    engine::GameObject& fx = engine::Instantiate(path, parent);
-    fx.transform().localPosition = local;
-    engine::Destroy(fx, kEffectLife);
-    return fx;
-}
 
 Enemy* LiveEnemy(engine::Collider2D* hit) {
     engine::GameObject& o = hit->gameObject();

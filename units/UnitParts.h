@@ -1,9 +1,11 @@
-// Building blocks of the hero and monster templates: child objects placed in the template's own units.
+// Building blocks of battle objects: template parts placed in the template's own units, and impact effects.
 #pragma once
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Widgets.h"
+#include "units/tanScript.h"
 
 namespace unitparts {
 
@@ -17,6 +19,15 @@ inline engine::GameObject& Part(const std::string& name, engine::GameObject& par
     obj.transform().localPosition = local;
     if (!sprite.empty()) obj.AddComponent<engine::SpriteRenderer>().sprite = sprite;
     return obj;
+}
+
+// An effect from its resource under a parent, removed again after the time an impact effect shows.
+inline engine::GameObject& Effect(const std::string& path, engine::Transform* parent,
+                                  engine::Vector3 local = {}) {
+    engine::GameObject& fx = engine::Instantiate(path, parent);
+    fx.transform().localPosition = local;
+    engine::Destroy(fx, tanScript::kEffectDuration);
+    return fx;
 }
 
 }  // namespace unitparts
