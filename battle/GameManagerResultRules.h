@@ -4,22 +4,25 @@
 #include <array>
 #include <string>
 
+#include "core/StageCode.h"
+
 namespace resultrules {
 
 // ---- Stage-code families of the four result operations ----
-constexpr bool IsCampaignCode(int code) { return code >= 1 && code <= 99999; }
-constexpr bool IsEliteCode(int code) { return code >= 50001 && code <= 99999; }
-constexpr bool IsSanctuaryCode(int code) { return code >= 100001 && code < 200000; }
-constexpr bool IsExpDungeonCode(int code) { return code >= 200001 && code < 210000; }
-constexpr bool IsGoldDungeonCode(int code) { return code >= 210001 && code < 220000; }
-constexpr bool IsSmeltDungeonCode(int code) { return code >= 220001 && code < 230000; }
-constexpr bool IsTrialTowerCode(int code) { return code >= 600000 && code < 700000; }
+using stagecode::IsBattleFieldCode;
+using stagecode::IsCampaignCode;
+using stagecode::IsEliteCode;
+using stagecode::IsExpDungeonCode;
+using stagecode::IsGoldDungeonCode;
+using stagecode::IsPhantasmCode;
+using stagecode::IsSanctuaryCode;
+using stagecode::IsSmeltDungeonCode;
+using stagecode::IsTrialTowerCode;
+// The codes whose clear is DungenClearOn.
 constexpr bool IsDungenCode(int code) {
     return IsSanctuaryCode(code) || IsExpDungeonCode(code) || IsGoldDungeonCode(code) ||
            IsSmeltDungeonCode(code) || IsTrialTowerCode(code);
 }
-constexpr bool IsBattleFieldCode(int code) { return code >= 400001 && code <= 499999; }
-constexpr bool IsPhantasmCode(int code) { return code >= 500001 && code <= 599999; }
 
 // Result code a clear writes to "GameClearOn"; 0 for a code outside the result families.
 int ResultCode(int stageCode);

@@ -7,6 +7,7 @@
 #include "battle/WaveTable.h"
 #include "core/GameData.h"
 #include "core/SoundManager.h"
+#include "core/StageCode.h"
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
 #include "platform/engine/Engine.h"
@@ -22,7 +23,6 @@ using battleui::Show;
 namespace {
 
 bool IsCampaign(int stage) { return stage <= 99999; }
-bool IsBattleField(int stage) { return stage >= 400001 && stage <= 499999; }
 bool IsPhantasm(int stage) { return stage >= 500001 && stage <= 599999; }
 bool IsSmelting(int stage) { return stage >= 220001 && stage <= 229999; }
 
@@ -96,7 +96,7 @@ void GameManager::WaveStart() {
         SetText(WaveTxt, prefix + std::to_string(w) + "<color=#ffae00><size=26> / 3</size></color>");
     } else if ((gi_Stage >= 100001 && gi_Stage <= 199999) || (gi_Stage >= 200001 && gi_Stage < 300000)) {
         SetText(WaveTxt, "");
-    } else if (IsBattleField(gi_Stage)) {
+    } else if (stagecode::IsBattleFieldCode(gi_Stage)) {
         TimeBonus();
         SetText(WaveTxt, prefix + std::to_string(w) + "<color=#ffae00><size=26> / 27</size></color>");
     } else if (IsPhantasm(gi_Stage)) {
@@ -195,7 +195,7 @@ void GameManager::WaveStartUiEnd() {
 }
 
 void GameManager::WaveMonsterStart() {
-    if (IsBattleField(gi_Stage) && gi_Wave >= 28) {
+    if (stagecode::IsBattleFieldCode(gi_Stage) && gi_Wave >= 28) {
         b_GameClearOn = true;
         ScheduleResult("BattleFieldClearOn", 0.5f);
         return;
@@ -212,7 +212,8 @@ void GameManager::WaveMonsterStart() {
 engine::Coroutine GameManager::WaveMonsterIn() {
     const std::vector<int> codes = waveMonNum;
     waveArrayNum = static_cast<int>(codes.size());
-    if (!IsBattleField(gi_Stage)) SetText(MonKillTxt, KillCounterText(monKillNum, waveArrayNum));
+    if (!stagecode::IsBattleFieldCode(gi_Stage))
+        SetText(MonKillTxt, KillCounterText(monKillNum, waveArrayNum));
     const float _timeSum = IsSmelting(gi_Stage) ? 2.5f : 1.4f;
 
     for (int i = 0; i < waveArrayNum; ++i) {
@@ -265,7 +266,7 @@ void GameManager::MonLive(int _num) {
         timeMin = 0;
         timeSec = 1;
     }
-    if (IsBattleField(gi_Stage)) {
+    if (stagecode::IsBattleFieldCode(gi_Stage)) {
         SetText(MonKillTxt, std::to_string(monLiveNum) + "<color=#FF0000><size=26> / 30</size></color>");
         if (monLiveNum >= 30 && !gameOverOn) {
             b_GameClearOn = true;

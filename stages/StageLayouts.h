@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/StageCode.h"
 #include "stages/GridPos.h"
 #include "stages/MovePath.h"
 
@@ -57,7 +58,7 @@ const StageLayout& BattleField();
 std::vector<const StageLayout*> All();
 
 // Elite campaign codes are 50001 to 99999.
-constexpr bool IsEliteCode(int stageCode) { return stageCode >= 50001 && stageCode <= 99999; }
+constexpr bool IsEliteCode(int stageCode) { return stagecode::IsEliteCode(stageCode); }
 // Selects the entry for a stage code; elite codes look up code - 50000 and take the elite platforms.
 LayoutChoice Choose(int stageCode);
 

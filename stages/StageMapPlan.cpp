@@ -1,11 +1,7 @@
 // Turns one layout entry into the path and the ordered list of tiles of a stage's map.
 #include "stages/StageMapPlan.h"
 
-namespace {
-
-bool IsSmeltingDungeon(int stageNum) { return stageNum >= 220001 && stageNum <= 229999; }
-
-}  // namespace
+#include "core/StageCode.h"
 
 StageMapPlan PlanStageMap(int stageCode) {
     StageMapPlan plan;
@@ -15,7 +11,7 @@ StageMapPlan PlanStageMap(int stageCode) {
     plan.layout = choice.layout;
     if (choice.layout == nullptr) return plan;
     const StageLayout& layout = *choice.layout;
-    const bool hideRoad = IsSmeltingDungeon(plan.stageNum);
+    const bool hideRoad = stagecode::IsSmeltDungeonCode(plan.stageNum);
 
     auto add = [&](TileKind kind, GridPos grid) {
         TilePlan tile;

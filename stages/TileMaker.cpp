@@ -4,6 +4,7 @@
 #include "battle/GameManager.h"
 #include "battle/Platform.h"
 #include "core/GameData.h"
+#include "core/StageCode.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "stages/MapGrid.h"
@@ -14,8 +15,6 @@ std::vector<MovePath> TileMaker::movePath;
 namespace {
 
 constexpr int kTileKinds = 5;
-
-bool IsSmeltingDungeon(int stageNum) { return stageNum >= 220001 && stageNum <= 229999; }
 
 }  // namespace
 
@@ -48,7 +47,7 @@ void TileMaker::makeTile(engine::Vector2 path, int num) {
         if (auto* platform = tile.GetComponent<Platform>()) platform->PlatformNum = platformNum;
         if (GameManager* gm = GameData::Instance().gameManager) gm->platformObjs.emplace_back(&tile);
     }
-    if (IsSmeltingDungeon(stageNum) && kind != TileKind::Platform) tile.SetActive(false);
+    if (stagecode::IsSmeltDungeonCode(stageNum) && kind != TileKind::Platform) tile.SetActive(false);
 }
 
 void TileMaker::remove() {

@@ -7,6 +7,7 @@
 #include "battle/Tower.h"
 #include "core/GameData.h"
 #include "core/SoundManager.h"
+#include "core/StageCode.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Random.h"
@@ -29,8 +30,6 @@ int LabelValue(float d) {
     if (d <= -kMax) return -static_cast<int>(kMax);
     return static_cast<int>(d);
 }
-
-bool IsGoldDungeon(int stage) { return stage >= 210001 && stage <= 219999; }
 
 }  // namespace
 
@@ -186,7 +185,8 @@ void Enemy::DeadPointEnd() {
     } else {
         gm->MonKill();
     }
-    if (monBoss == MonsterSetup::kFieldBoss && IsGoldDungeon(StageNum)) gm->DungenClearTimeOn();
+    if (monBoss == MonsterSetup::kFieldBoss && stagecode::IsGoldDungeonCode(StageNum))
+        gm->DungenClearTimeOn();
 }
 
 void Enemy::MonDeadSound() { PlaySe(monNum >= 112 && monNum <= 117 ? "ME001" : "ME002"); }
@@ -210,7 +210,7 @@ void Enemy::DeadKillEnd() {
         } else if (StageNum >= 500001 && StageNum <= 599999) {
             gm->MonLive(-1);
             gm->MonKill();
-        } else if (monBoss == MonsterSetup::kFieldBoss && IsGoldDungeon(StageNum)) {
+        } else if (monBoss == MonsterSetup::kFieldBoss && stagecode::IsGoldDungeonCode(StageNum)) {
             gm->GameOver();
         } else {
             gm->MonKill();

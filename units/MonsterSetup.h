@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/StageCode.h"
+
 // The values initMonSetting writes into an Enemy, computed without touching the scene.
 struct MonsterSetup {
     // Boss kinds (monBoss).
@@ -83,7 +85,7 @@ struct MonsterSetup {
     // "Monster/MO_" followed by the code in at least three digits.
     static std::string ModelPath(int code);
 
-    static bool IsSmeltingDungeon(int stageCode) { return stageCode >= 220001 && stageCode <= 229999; }
+    static bool IsSmeltingDungeon(int stageCode) { return stagecode::IsSmeltDungeonCode(stageCode); }
 
     // Path nodes a smelting-dungeon monster may stand on, for Random.Range(min, maxExclusive): the inner
     // nodes 1 to count - 2. A path too short for inner nodes gives its last node; an empty one none.
