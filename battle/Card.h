@@ -109,6 +109,10 @@ class Card : public engine::Behaviour {
     int EnhanceBonus() const;
     void ArtifactStateSetting();
     bool FitsPlatform(const Platform& platform) const;
+    // The card joins the same hero of the same level on the platform: the hero goes up a level.
+    void MergeIntoHero(GameManager& gm, Platform& platform);
+    // The card's hero outranks the one on the platform: they trade levels, the card keeps the lower one + 1.
+    void TradeWithHero(GameManager& gm, Platform& platform);
     static GameManager* Controller();
 
     int clickFrame_ = -1;   // frame in which the card was selected by a tap

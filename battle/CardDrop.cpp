@@ -248,22 +248,11 @@ void Card::CardSumSet() {
             }
             if (p->ArmyInfo == cardNum) {
                 if (p->ArmyLv == cardLv) {
-                    currentState = CardState::dead;
-                    CurrentAnimation = "DT";
-                    p->SettingUnit(cardNum, cardLv + 1);
-                    p->colorDefult();
-                    gm->LvUpUnit(cardNum, p->ArmyLv, p->ArmySpwnNum);
-                    removeCard();
+                    MergeIntoHero(*gm, *p);
                     return;
                 }
                 if (p->ArmyLv < cardLv) {
-                    const int former = p->ArmyLv;
-                    p->SettingUnit(cardNum, cardLv);
-                    p->colorDefult();
-                    gm->LvUpUnit(cardNum, cardLv, p->ArmySpwnNum);
-                    cardLv = former - 1;
-                    cardLvUp(1);
-                    CardOrderLayerReset();
+                    TradeWithHero(*gm, *p);
                     continue;
                 }
                 gm->wrongMessage(SameLevelMessage());
@@ -314,21 +303,28 @@ void Card::SumCardAuto() {
         Platform* p = o->GetComponent<Platform>();
         if (!p || p->ArmyInfo != cardNum) continue;
         if (p->ArmyLv == cardLv) {
-            currentState = CardState::dead;
-            CurrentAnimation = "DT";
-            p->SettingUnit(cardNum, cardLv + 1);
-            p->colorDefult();
-            gm->LvUpUnit(cardNum, p->ArmyLv, p->ArmySpwnNum);
-            removeCard();
+            MergeIntoHero(*gm, *p);
             return;
         }
-        if (p->ArmyLv >= cardLv) continue;
-        const int former = p->ArmyLv;
-        p->SettingUnit(cardNum, cardLv);
-        p->colorDefult();
-        gm->LvUpUnit(cardNum, cardLv, p->ArmySpwnNum);
-        cardLv = former - 1;
-        cardLvUp(1);
-        CardOrderLayerReset();
+        if (p->ArmyLv < cardLv) TradeWithHero(*gm, *p);
     }
+}
+
+void Card::MergeIntoHero(GameManager& gm, Platform& p) {
+    currentState = CardState::dead;
+    CurrentAnimation = "DT";
+    p.SettingUnit(cardNum, cardLv + 1);
+    p.colorDefult();
+    gm.LvUpUnit(cardNum, p.ArmyLv, p.ArmySpwnNum);
+    removeCard();
+}
+
+void Card::TradeWithHero(GameManager& gm, Platform& p) {
+    const int former = p.ArmyLv;
+    p.SettingUnit(cardNum, cardLv);
+    p.colorDefult();
+    gm.LvUpUnit(cardNum, cardLv, p.ArmySpwnNum);
+    cardLv = former - 1;
+    cardLvUp(1);
+    CardOrderLayerReset();
 }
