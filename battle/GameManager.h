@@ -214,7 +214,7 @@ class GameManager : public engine::Behaviour {
     // _num 1 replays the stage just played, any other value plays the stored "Stage"; checks the energy.
     void GameNextStage(int _num);
 
-    // Gate and blocker towers (GameManagerTowers.cpp)
+    // Blocker towers of hero skills (GameManagerCards.cpp)
     // Places a blocker tower with that many hit points and that attack (hero skills).
     void SetSumTower(engine::Vector3 _startpos, float _hp, float _attack);
 
@@ -269,7 +269,7 @@ class GameManager : public engine::Behaviour {
     void BindWaveCalls();
     // Schedules a result call by name, unless an end panel is already up.
     void ScheduleResult(const char* result, float delay);
-    // The result operations that have run in this battle (at most one, GameManagerResultsModes.cpp).
+    // The result operations that have run in this battle (at most one, GameManagerResults.cpp).
     std::vector<std::string> endedResults;
 
     // Mana, summoning and the hand (GameManagerCards.cpp)
@@ -330,7 +330,7 @@ class GameManager : public engine::Behaviour {
     bool ResultWritten() const { return !endedResults.empty(); }
     int resultCode = 0;  // what the result wrote to "GameClearOn"
 
-    // Results by mode (GameManagerResultsModes.cpp)
+    // Results by mode (GameManagerResults.cpp)
     // Campaign and elite clear.
     void GameClearOn();
     // Sanctuary, experience, gold and smelting dungeon, trial tower clear.
@@ -340,7 +340,7 @@ class GameManager : public engine::Behaviour {
     // Phantasm-tower run (last wave played or a defeat).
     void MtowerClearOn();
 
-    // Result screens, stars and reward boxes (GameManagerResultsScreens.cpp)
+    // Result screens, stars and reward boxes (GameManagerResults.cpp)
     // The campaign panel's reward part after a clear, given the stars the stage had before it.
     void RewardPanelSetup(int previousStars);
     // Reward code of the current stage (1 to 19 box tier, 0 hero book, 1000 artifact book), kept in
@@ -370,13 +370,13 @@ class GameManager : public engine::Behaviour {
     bool rewardShards = false;  // the book gave shards of an owned hero or artifact
     bool rewardOpened = false;
 
-    // Battle leaderboards (GameManagerResultsBoards.cpp)
+    // Battle leaderboards (GameManagerResults.cpp)
     // Sends the statistic; on success the own position is asked for 0.5 s later.
     void SubmitScore(int playerScore, const std::string& _name);
     // Asks for the own position on the board of the current stage code and shows it on the result panel.
     void GetLeaderboardAroundPlayer();
 
-    // Bonus offers of the result panels (GameManagerResultsOffers.cpp)
+    // Bonus offers of the result panels (GameManagerResults.cpp)
     // The campaign panel's bonus button (offer 100) and its payout.
     void AdReward();
     void AdRewardGet();

@@ -1,5 +1,5 @@
 // The battle's mana and hand: regeneration, the summon button, dealing cards, artifact slots, heroes on
-// platforms and the saved deck.
+// platforms, the saved deck and the blocker towers of hero skills.
 #include <algorithm>
 #include <string>
 
@@ -7,6 +7,7 @@
 #include "battle/Card.h"
 #include "battle/GameManager.h"
 #include "battle/Platform.h"
+#include "battle/Tower.h"
 #include "core/GameData.h"
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
@@ -14,12 +15,14 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
 #include "units/Army.h"
 #include "units/HeroTables.h"
 #include "units/tanScript.h"
 
 using battleui::Show;
 
+// ---- Mana, the summon button, the hand, heroes on platforms and the deck ----
 namespace {
 
 constexpr int kHandLimit = 11;         // a summon is refused above this many cards
@@ -292,3 +295,10 @@ void GameManager::SetDeckSave() {
 void GameManager::artifactSlotOn(int /*_num*/) {}
 
 void GameManager::atrifactSlotOff() { Show(atifectSlotEff, false); }
+
+// ---- Blocker towers placed by hero skills ----
+void GameManager::SetSumTower(engine::Vector3 _startpos, float _hp, float _attack) {
+    if (spawnTowerObjs.size() <= 1 || !spawnTowerObjs[1].valid()) return;
+    engine::GameObject& placed = engine::Instantiate(spawnTowerObjs[1], _startpos);
+    if (auto* tower = placed.GetComponent<Tower>()) tower->HpAttackSetting(_hp, _attack);
+}

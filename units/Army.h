@@ -95,7 +95,7 @@ class Army : public engine::Behaviour, public IDamageable, public units::HeroSta
     // Target order: furthest along the path first.
     static bool TargetBefore(const Enemy& a, const Enemy& b);
 
-    // ---- Skills (ArmySkills.cpp) ----
+    // ---- Skills (the end of ArmyAttack.cpp) ----
     // Casts the active (0) or automatic (1) skill; the hero skills bring their effects.
     void Skill(int num);
     void ActiveRangeOn();
