@@ -1,0 +1,65 @@
+// Every benchmarked battle plays out as it always has: frames, waves, kills, result and the final stores.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "bench/BattlePlay.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+struct Expected {
+    const char* name;
+    int64_t frames;
+    int waves, kills, liveKills, score, liveAtEnd, result;
+    uint64_t storeHash, soundHash;
+};
+
+// Recorded before the engine's contact layers, transform caches and type-id lookups came in.
+constexpr Expected kExpected[] = {
+    {"BattleField", 2586, 1, 0, 0, 0, 30, 2, 0x3462d213724c8fb4ull, 0x2a80b4746ef189ddull},
+    {"BattleFieldHeroes", 54000, 13, 0, 385, 2057610, 5, 0, 0x6e564adb981cda6bull, 0x47f160c9c668f0c5ull},
+    {"Campaign1", 1846, 1, 5, 0, 0, 0, 1, 0xecc32f575bdd491cull, 0x49afaddb60af9c21ull},
+    {"Campaign1Heroes", 3465, 3, 0, 0, 0, 0, 2, 0xe9c958c741e58a8eull, 0x471c996a2d8d4eeeull},
+    {"Campaign20", 1797, 1, 5, 0, 0, 0, 1, 0x250e387114c2c431ull, 0x77f5b07d2f16470cull},
+    {"Campaign20Heroes", 5026, 3, 0, 0, 0, 0, 2, 0x4a424d4f3699efb3ull, 0x18f72ead331e7fb6ull},
+    {"Campaign600", 2482, 1, 5, 0, 0, 0, 1, 0x252a83470338233full, 0xa319c80751b4297ull},
+    {"Campaign600Heroes", 2482, 1, 5, 0, 0, 0, 1, 0x964036c6092ace3eull, 0x9e7f89025af4ca17ull},
+    {"PhantasmTower", 2181, 1, 5, 0, 0, 14, 1, 0xc0e07a8dc2cdec17ull, 0xd835de82b0f54112ull},
+    {"PhantasmTowerHeroes", 11050, 5, 11, 0, 217260, 8, 1, 0x3be98a8387ff2adeull, 0xc0015576f96c9d5eull},
+};
+
+class BattleReplay : public testing::TestWithParam<battleplay::Battle> {};
+
+TEST_P(BattleReplay, PlaysAsRecorded) {
+    engine::log::SetEcho(false);
+    {
+        const battleplay::Battle& b = GetParam();
+        const battleplay::Outcome o = battleplay::Play(b);
+        char line[256];
+        std::snprintf(line, sizeof line, "{\"%s\", %lld, %d, %d, %d, %d, %d, %d, 0x%llxull, 0x%llxull},", b.name,
+                      static_cast<long long>(o.frames), o.waves, o.kills, o.liveKills, o.score, o.liveAtEnd,
+                      static_cast<int>(o.result), static_cast<unsigned long long>(o.storeHash),
+                      static_cast<unsigned long long>(o.soundHash));
+        const Expected* want = nullptr;
+        for (const Expected& e : kExpected)
+            if (std::string(e.name) == b.name) want = &e;
+        ASSERT_NE(want, nullptr) << "not recorded: " << line;
+        EXPECT_EQ(o.frames, want->frames) << line;
+        EXPECT_EQ(o.waves, want->waves) << line;
+        EXPECT_EQ(o.kills, want->kills) << line;
+        EXPECT_EQ(o.liveKills, want->liveKills) << line;
+        EXPECT_EQ(o.score, want->score) << line;
+        EXPECT_EQ(o.liveAtEnd, want->liveAtEnd) << line;
+        EXPECT_EQ(static_cast<int>(o.result), want->result) << line;
+        EXPECT_EQ(o.storeHash, want->storeHash) << line;
+        EXPECT_EQ(o.soundHash, want->soundHash) << line;
+        engine::log::Clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, BattleReplay, testing::ValuesIn(battleplay::kBattles),
+                         [](const testing::TestParamInfo<battleplay::Battle>& i) { return i.param.name; });
+
+}  // namespace
