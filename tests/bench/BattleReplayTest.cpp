@@ -16,7 +16,8 @@ struct Expected {
     uint64_t storeHash, soundHash;
 };
 
-// Recorded before the engine's contact layers, transform caches and type-id lookups came in.
+// Recorded before the engine's contact layers, transform caches and type-id lookups came in. A change that
+// is meant to change how a battle plays records the new row, which a failure prints whole.
 constexpr Expected kExpected[] = {
     {"BattleField", 2586, 1, 0, 0, 0, 30, 2, 0x3462d213724c8fb4ull, 0x2a80b4746ef189ddull},
     {"BattleFieldHeroes", 54000, 13, 0, 385, 2057610, 5, 0, 0x6e564adb981cda6bull, 0x47f160c9c668f0c5ull},
