@@ -176,7 +176,8 @@ constexpr KeyFamily kTable[] = {
     In(Key('J', "NewbieQ"), "Event", ""),
     In(Key('J', "NewbieEvent"), "Event", ""),
     In(Key('J', "NewbieEventNum"), "Event", ""),
-    Key('J', "NewbieQ_3"),
+    // The first-hero-summon flag travels as one more member, so the rule holds once per account.
+    In(Key('J', "NewbieQ_3"), "Event", ""),
 
     // Record "Quest": quests and passes (K).
     In(Family('K', "QuestDay", Plain, 0, 9), "Quest", "QuestDay", "D{n}"),

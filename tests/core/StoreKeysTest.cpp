@@ -114,8 +114,9 @@ TEST(StoreKeysTest, RecordMembersInOrder) {
     ASSERT_EQ(members["ShopTime/time"].size(), 18u);
     EXPECT_EQ(members["ShopTime/time"][10], "Energy");
     EXPECT_EQ(members["UserRank/"], (std::vector<std::string>{"UserRank", "UserRankExp", "StarGetKey"}));
-    EXPECT_EQ(members["Event/"].size(), 11u);
+    EXPECT_EQ(members["Event/"].size(), 12u);
     EXPECT_EQ(members["Event/"][8], "NewbieQ");
+    EXPECT_EQ(members["Event/"].back(), "NewbieQ_3");
     EXPECT_EQ(members["Quest/FamePassOk"].size(), 54u);
     EXPECT_EQ(members["Quest/FamePassOk"][3], "_0");
     EXPECT_EQ(members["Quest/FamePassOk"][28], "FamePass2");
@@ -131,7 +132,7 @@ TEST(StoreKeysTest, RecordMembersInOrder) {
     EXPECT_EQ(members["DexOption/Option"], (std::vector<std::string>{"Ver", "Ben"}));
     EXPECT_EQ(FindKey(StoreKind::Scrambled, "SCoupon1")->type, store::ValueType::String);
     // Keys no record carries.
-    for (const char* key : {"ShopPackage6", "NewbieQ_3", "OptionEstage", "Stage", "Mode", "DG_Stage_S",
+    for (const char* key : {"ShopPackage6", "OptionEstage", "Stage", "Mode", "DG_Stage_S",
                             "GameClearOn", "GameOverOn", "ServerCoupon2", "ServerCoupon2_3"})
         EXPECT_TRUE(FindKey(StoreKind::Scrambled, key)->record.empty()) << key;
 }
