@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Math.h"
-
 namespace engine {
 class Engine;
 class GameObject;
@@ -51,9 +49,6 @@ class Driver {
     void Error(const std::string& message) { error_ = message; }
     void Problem(const std::string& message) { problem_ = message; }
     bool quitRequested() const { return quit_; }
-    // Press and release at NAME's place: through the hit test (reporting what else caught it), or handed
-    // straight to it.
-    bool Press(const std::string& command, const std::string& name, bool throughHitTest);
 
     // Splits a line into words: spaces separate, "double quotes" hold spaces, \" \\ and \n inside them.
     static bool Split(const std::string& line, std::vector<std::string>& words, std::string& error);
@@ -68,9 +63,6 @@ class Driver {
     };
     bool Dispatch(const std::vector<std::string>& words, int line);
     void RegisterEngineCommands();
-    engine::GameObject* PressTarget(const std::string& command, const std::string& name);
-    void CheckCaught(const std::string& command, const std::string& name, engine::GameObject& target,
-                     engine::Vector2 at);
 
     engine::Engine& engine_;
     std::ostream& out_;

@@ -295,10 +295,30 @@ void Army::delayDamage() {
         monster->Damage(G_sumDam, G_demFontNum);
         if (hero_specialAbility <= 0) continue;
         if (!Roll(hero_cSkill_SA_chance)) continue;
-        // Silence, bondage, faint, sleep and fear come with the monster statuses; mana gain is the player's.
-        if (static_cast<int>(hero_specialAbility) == 6)
-            if (GameManager* gm = GameData::Instance().gameManager)
-                gm->MpPointUp(hero_cSkill_SA_manaDrainNum);
+        const float time = hero_cSkill_SA_durationTime;
+        switch (static_cast<int>(hero_specialAbility)) {
+            case 1:
+                monster->SilenceMode(time);
+                break;
+            case 2:
+                monster->BondageMode(time);
+                break;
+            case 3:
+                monster->FaintMode(time);
+                break;
+            case 4:
+                monster->SleepMode(time);
+                break;
+            case 5:
+                monster->HorrorMode(time);
+                break;
+            case 6:
+                if (GameManager* gm = GameData::Instance().gameManager)
+                    gm->MpPointUp(hero_cSkill_SA_manaDrainNum);
+                break;
+            default:
+                break;
+        }
     }
 }
 

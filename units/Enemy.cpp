@@ -15,6 +15,7 @@ Enemy::Enemy() {
     Bind("GoStart2", [this] { GoStart2(); });
     Bind("DeadEnd", [this] { DeadEnd(); });
     Bind("MonDeadSound", [this] { MonDeadSound(); });
+    BindStatusCalls();
 }
 
 void Enemy::Inspect(engine::FieldList& in) const {
@@ -29,7 +30,16 @@ void Enemy::Inspect(engine::FieldList& in) const {
     in.Field("mon_block", mon_block);
     in.Field("mon_dodge", mon_dodge);
     in.Field("mon_mvSpd", mon_mvSpd);
+    in.Field("df_mon_def", df_mon_def);
+    in.Field("df_mon_block", df_mon_block);
+    in.Field("df_mon_dodge", df_mon_dodge);
+    in.Field("df_mon_mvSpd", df_mon_mvSpd);
     in.Field("mon_aSkill_coolTime", mon_aSkill_coolTime);
+    in.Field("mon_debuffAtk_bulletMax", mon_debuffAtk_bulletMax);
+    in.Field("mon_atk_rngX", mon_atk_rngX);
+    in.Field("mon_aSkill_rngX", mon_aSkill_rngX);
+    in.Field("mon_sizeScale", mon_sizeScale);
+    in.Field("_ccEfPosY", _ccEfPosY);
     in.Field("nowCount", nowCount);
     in.Field("maxCount", maxCount);
     in.Field("fTime", fTime);
@@ -37,7 +47,18 @@ void Enemy::Inspect(engine::FieldList& in) const {
     in.Field("CurrentAnimation", CurrentAnimation);
     in.Field("skillTime", skillTime);
     in.Field("ShieldHp", ShieldHp);
+    in.Field("shieldOb", shieldOb ? shieldOb->name : std::string("none"));
+    in.Field("mon_P_Shield", mon_P_Shield);
+    in.Field("mon_nuckback", mon_nuckback);
     in.Field("Death", Death);
+    in.Field("bSilence", bSilence);
+    in.Field("bBondage", bBondage);
+    in.Field("bFaint", bFaint);
+    in.Field("bSleep", bSleep);
+    in.Field("bFear", bFear);
+    in.Field("bCCProtection", bCCProtection);
+    in.Field("bDebuffProtection", bDebuffProtection);
+    InspectStatuses(in);
 }
 
 void Enemy::initMonSetting(int _monNum) {
@@ -176,7 +197,4 @@ bool Enemy::BattlePaused() {
     return gm != nullptr && gm->GamePauseOk;
 }
 
-void Enemy::skillOnTime() {
-    // The monster skills release what a full gauge marked.
-    skillReady += 1;
-}
+void Enemy::skillOnTime() { SkillOk(); }

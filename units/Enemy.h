@@ -87,8 +87,15 @@ class Enemy : public engine::Behaviour, public IDamageable {
     bool mon_nuckback = false;
     bool Death = false;
     int restartNum = 0;
-    // Skill releases waiting for the monster skills; a full gauge marks one.
-    int skillReady = 0;
+
+    // What the running timed debuffs and buffs were given (percent, or points for block and dodge), shown to
+    // the inspector beside the time left on their end calls. An end that restores a stat clears every value
+    // on that stat, since it ends all of them.
+    struct TimedValues {
+        float DefDown = 0, SpeedDown = 0, BlockDown = 0, DodgeDown = 0;
+        float DefUp = 0, SpeedUp = 0, BlockUp = 0, DodgeUp = 0;
+    };
+    TimedValues timed;
 
     Enemy();
     std::string TypeName() const override { return "Enemy"; }
@@ -115,6 +122,33 @@ class Enemy : public engine::Behaviour, public IDamageable {
     // World position of path point index (the monster origin, z 0).
     engine::Vector3 PathPoint(int index) const;
 
+    // ---- Crowd control and debuffs (EnemyStatus.cpp) ----
+    // Each refuses with its immunity label, or starts (or restarts) its timer; the end clears it.
+    void SilenceMode(float endTime);
+    void BondageMode(float endTime);
+    void FaintMode(float endTime);
+    void SleepMode(float endTime);
+    // Fear: the monster walks back from its next path point on.
+    void HorrorMode(float endTime);
+    void SilenceModeEnd();
+    // Also restores block and dodge, which hits on a bound monster set to 0.
+    void BondageEnd();
+    void FaintEnd();
+    void SleepModeEnd();
+    void HorrorModeEnd();
+    // Defence and speed drop by a percentage of the base; block and dodge stack from the current value.
+    void DefDown(float upDef, float endTime);
+    void SpeedDown(float upSpeed, float endTime);
+    void BlockDown(float upBlock, float endTime);
+    void DodgeDown(float upDodge, float endTime);
+    void DefDownEnd();
+    void SpeedDownEnd();
+    void BlockDownEnd();
+    void DodgeDownEnd();
+    // Rows of the status tables (EnemyStatus.cpp).
+    struct ModeRow;
+    struct DebuffRow;
+
     // ---- Hits, death and the leak (EnemyDamage.cpp) ----
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void Damage(float damageTaken, int state) override;
@@ -123,13 +157,23 @@ class Enemy : public engine::Behaviour, public IDamageable {
     void MonDeadSound();
     void DeadEnd();
     void DeadKillEnd();
-    // A floating label from damageOb at world (x, y, -7).
-    void ShowLabel(engine::Vector3 at, int value, int code);
+    // A floating label from damageOb at world (x, y, -7), shown after delay seconds when delay is above 0.
+    void ShowLabel(engine::Vector3 at, int value, int code, float delay = 0);
 
     // Registers the monster template under kTemplatePath (and the label template it uses).
     static void RegisterTemplate(engine::Resources& resources);
 
   private:
+    // A status or buff effect: under the monster or the effect holder, at a local position and rotation,
+    // sized by mon_sizeScale when asked; it stays lifetime seconds, or below 0 removes itself like a burst.
+    engine::GameObject& StatusEffect(const char* path, bool onHolder, engine::Vector3 local,
+                                     engine::Vector3 euler, bool sized, float lifetime);
+    // The crowd-control and debuff patterns, one row of their tables each (EnemyStatus.cpp).
+    void ApplyMode(const ModeRow& m, float endTime);
+    void ApplyDebuff(const DebuffRow& d, float percent, float endTime);
+    // The statuses' end calls bound by name, and the inspector's list of the statuses.
+    void BindStatusCalls();
+    void InspectStatuses(engine::FieldList& in) const;
     engine::SkeletonAnimation* Skeleton() const;
     void PlayAnimation(const std::string& name, bool loop);
     void ApplyFacing(int from);

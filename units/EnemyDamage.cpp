@@ -33,11 +33,15 @@ int LabelValue(float d) {
 
 }  // namespace
 
-void Enemy::ShowLabel(engine::Vector3 at, int value, int code) {
+void Enemy::ShowLabel(engine::Vector3 at, int value, int code, float delay) {
     if (!damageOb.valid()) return;
     engine::GameObject& label = engine::Instantiate(damageOb, engine::Vector3(at.x, at.y, -7));
     if (auto* font = label.GetComponent<damageFont>()) {
-        font->initDamage(value, code);
+        if (delay > 0) {
+            font->initDamage(value, code, delay);
+        } else {
+            font->initDamage(value, code);
+        }
     } else {
         engine::Destroy(label);
     }
@@ -62,8 +66,10 @@ void Enemy::OnTriggerEnter2D(engine::Collider2D& other) {
 void Enemy::Damage(float damageTaken, int state) {
     if (currentState == EnemyState::dead) return;
     if (mon_Bondage) {
+        // A bound monster loses its block and dodge, buffs and debuffs included, until the bondage ends.
         mon_block = 0;
         mon_dodge = 0;
+        timed.BlockDown = timed.BlockUp = timed.DodgeDown = timed.DodgeUp = 0;
     }
     const engine::Vector3 here = transform().position();
     if (mon_P_Shield) {

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Widgets.h"
+#include "units/effScriot.h"
 #include "units/tanScript.h"
 
 namespace unitparts {
@@ -27,6 +28,15 @@ inline engine::GameObject& Effect(const std::string& path, engine::Transform* pa
     engine::GameObject& fx = engine::Instantiate(path, parent);
     fx.transform().localPosition = local;
     engine::Destroy(fx, tanScript::kEffectDuration);
+    return fx;
+}
+
+// An effect from its resource under a parent that stays for lifetime seconds (its effScriot's end).
+inline engine::GameObject& LastingEffect(const std::string& path, engine::Transform* parent,
+                                         engine::Vector3 local, float lifetime) {
+    engine::GameObject& fx = engine::Instantiate(path, parent);
+    fx.transform().localPosition = local;
+    fx.GetOrAddComponent<effScriot>().deadTime(lifetime);
     return fx;
 }
 

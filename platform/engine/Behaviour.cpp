@@ -67,6 +67,12 @@ bool Behaviour::IsInvoking(std::string_view name) const {
     return pendingCalls_ > 0 && Engine::Current().scheduler().IsPending(this, InternCallName(name));
 }
 
+float Behaviour::InvokeTimeLeft(std::string_view name) const {
+    if (pendingCalls_ <= 0) return 0;
+    const double left = Engine::Current().scheduler().TimeLeft(this, InternCallName(name));
+    return left > 0 ? static_cast<float>(left) : 0.0f;
+}
+
 CoroutineId Behaviour::StartCoroutine(Coroutine c) {
     if (!gameObject().activeInHierarchy() || gameObject().destroyed()) {
         log::Warn("coroutine not started: \"" + gameObject().name + "\" is inactive");

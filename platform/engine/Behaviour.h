@@ -55,6 +55,8 @@ class Behaviour : public Component {
     void CancelInvoke(std::string_view name);
     void CancelInvoke();
     bool IsInvoking(std::string_view name) const;
+    // Seconds until the next pending call of that name falls due, 0 when none is pending.
+    float InvokeTimeLeft(std::string_view name) const;
     // Runs a bound operation now (the scheduler calls it when due).
     void CallBound(int nameId);
 

@@ -45,6 +45,12 @@ bool IsReceiver(const GameObject& o) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->HandlesPointer()) return true;
     return false;
 }
+GameObject* Bubble(GameObject* hit) {
+    for (GameObject* o = hit; o;
+         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+        if (IsReceiver(*o)) return o;
+    return hit;
+}
 bool BlockedByGroup(const GameObject& o) {
     for (const Transform* t = &o.transform(); t; t = t->parent())
         if (auto* g = t->gameObject().GetComponent<CanvasGroup>();
@@ -53,15 +59,6 @@ bool BlockedByGroup(const GameObject& o) {
     return false;
 }
 }  // namespace
-
-GameObject* InputSystem::ReceiverOf(GameObject* hit) {
-    for (GameObject* o = hit; o;
-         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
-        if (IsReceiver(*o)) return o;
-    return hit;
-}
-
-GameObject* InputSystem::ReceiverAt(Vector2 screen) const { return ReceiverOf(HitTest(screen)); }
 
 GameObject* InputSystem::HitTest(Vector2 screen) const {
     Vector2 canvasPoint = ScreenToCanvas(screen);
@@ -137,7 +134,7 @@ void InputSystem::Dispatch(const Event& e) {
             pressed_ = true;
             downThisFrame_ = true;
             GameObject* hit = e.kind == Event::Kind::DownOn ? e.target.get() : HitTest(e.screen);
-            receiver_ = Ref<GameObject>(ReceiverOf(hit));
+            receiver_ = Ref<GameObject>(hit ? Bubble(hit) : nullptr);
             direct_ = e.kind == Event::Kind::DownOn;
             deliver(receiver_.get(), eventAt(e.screen), &Behaviour::OnPointerDown);
             break;
@@ -156,7 +153,7 @@ void InputSystem::Dispatch(const Event& e) {
             deliver(r, pe, &Behaviour::OnPointerUp);
             bool click = r && (direct_ ? true : [&] {
                              GameObject* hit = HitTest(e.screen);
-                             return hit && ReceiverOf(hit) == r;
+                             return hit && Bubble(hit) == r;
                          }());
             if (click && r && !r->destroyed() && r->activeInHierarchy()) {
                 deliver(r, pe, &Behaviour::OnPointerClick);

@@ -64,6 +64,16 @@ bool Scheduler::IsPending(const Behaviour* owner, int name) const {
     return false;
 }
 
+double Scheduler::TimeLeft(const Behaviour* owner, int name) const {
+    double left = -1;
+    for (auto& e : entries_) {
+        if (e.dead || e.owner != owner || e.name != name) continue;
+        const double d = std::max(0.0, e.due - engine_.time());
+        if (left < 0 || d < left) left = d;
+    }
+    return left;
+}
+
 void Scheduler::Step() {
     // Scaled time: nothing is due while time stands still.
     if (engine_.deltaTime() <= 0) return;

@@ -23,6 +23,8 @@ class Scheduler {
     void Schedule(Behaviour* owner, int name, float delay, float period, bool repeating);
     void Cancel(Behaviour* owner, int name);  // name < 0: every call of the owner
     bool IsPending(const Behaviour* owner, int name) const;
+    // Seconds of scaled time until the owner's next call of that name falls due; -1 when none is pending.
+    double TimeLeft(const Behaviour* owner, int name) const;
     void Step();  // runs what is due this frame
     size_t pending() const { return live_; }
 

@@ -398,7 +398,7 @@ TEST_F(EnemyTest, SkillGaugeFiresOnPathPointsOnly) {
     Enemy& still = Spawn(4);
     still.mon_mvSpd = 0;
     Frames(60 * 5 + 5);
-    EXPECT_EQ(still.skillReady, 1);
+    EXPECT_EQ(still.currentState, EnemyState::attack);  // the skill pose
     EXPECT_EQ(still.skillTime, 0);
 
     // Fear keeps the gauge empty; silence stops it; bondage and sleep hold it full.
@@ -415,16 +415,17 @@ TEST_F(EnemyTest, SkillGaugeFiresOnPathPointsOnly) {
     EXPECT_EQ(afraid.skillTime, 0);
     EXPECT_EQ(silent.skillTime, 0);
     EXPECT_EQ(bound.skillTime, 5);
-    EXPECT_EQ(afraid.skillReady + silent.skillReady + bound.skillReady, 0);
+    for (Enemy* e : {&afraid, &silent, &bound}) EXPECT_NE(e->currentState, EnemyState::attack);
 
     // A walking monster with a full gauge waits for the next path point.
     Enemy& walker = Spawn(4);
     walker.mon_mvSpd = 0.15f;  // one segment in 6.7 s
     Frames(60 * 5 + 5);
     EXPECT_EQ(walker.skillTime, 5);
-    EXPECT_EQ(walker.skillReady, 0);
+    EXPECT_EQ(walker.currentState, EnemyState::move);
     Frames(60 * 2);
-    EXPECT_EQ(walker.skillReady, 1);
+    EXPECT_EQ(walker.currentState, EnemyState::attack);
+    EXPECT_EQ(walker.skillTime, 0);
 }
 
 TEST_F(EnemyTest, EliteShowsItsBarsAndBadge) {

@@ -93,10 +93,13 @@ TEST(Scheduler, SeveralPendingCallsOfOneNameAndCancel) {
     f.probe->Invoke("Ping", 0.25f);
     f.probe->Invoke("Ping", 0.5f);
     f.probe->Invoke("Ping", 0.75f);
+    EXPECT_FLOAT_EQ(f.probe->InvokeTimeLeft("Ping"), 0.25f);  // the earliest of the three
     Frames(f.eng, 2);
     EXPECT_EQ(f.fired.size(), 2u);
+    EXPECT_FLOAT_EQ(f.probe->InvokeTimeLeft("Ping"), 0.25f);
     f.probe->CancelInvoke("Ping");
     EXPECT_FALSE(f.probe->IsInvoking("Ping"));
+    EXPECT_EQ(f.probe->InvokeTimeLeft("Ping"), 0);
     Frames(f.eng, 4);
     EXPECT_EQ(f.fired.size(), 2u);
 }
