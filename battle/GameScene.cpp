@@ -10,6 +10,7 @@
 #include "battle/GameSceneWaves.h"
 #include "battle/Platform.h"
 #include "battle/Tower.h"
+#include "core/PhysicsLayers.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
@@ -117,6 +118,7 @@ void RegisterTemplates(engine::Engine& engine) {
     // The gate at the path's end: a tower of kind 666 with 5 hit points that monsters walk into.
     engine.resources().Register(kGateTemplate, [](GameObject& o) {
         o.tag = "Goddess";
+        o.SetLayer(layers::kGate);
         auto& collider = o.AddComponent<engine::BoxCollider2D>();
         collider.size = {0.8f, 0.8f};
         collider.isTrigger = true;
@@ -533,5 +535,6 @@ void BuildGameScene() {
 
 void RegisterGameScene(engine::Engine& engine) {
     RegisterTemplates(engine);
+    layers::SetBattleContacts(engine.physics());
     engine.scenes().Register("GameScene", [] { BuildGameScene(); });
 }

@@ -9,6 +9,7 @@
 #include "battle/GameManager.h"
 #include "battle/GameScene.h"
 #include "battle/Tower.h"
+#include "core/PhysicsLayers.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/GameObject.h"
@@ -68,6 +69,7 @@ void WireButtons(GameManager& gm, GameObject& canvas) {
 void RegisterBlockerTemplate() {
     engine::Engine::Current().resources().Register(battlescene::kTowerTemplate, [](GameObject& o) {
         o.tag = "Tower";
+        o.SetLayer(layers::kTower);
         auto& collider = o.AddComponent<engine::BoxCollider2D>();
         collider.size = {0.8f, 0.8f};
         collider.isTrigger = true;

@@ -5,6 +5,7 @@
 
 #include "battle/GameManager.h"
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "core/SoundManager.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/GameObject.h"
@@ -62,7 +63,7 @@ void Tower::Update() {
 void Tower::AttackSearch() {
     const engine::Vector3 at = transform().position();
     const std::vector<engine::Collider2D*> found =
-        engine::Physics2D::OverlapBoxAll({at.x, at.y}, {tower_atkRangeX, tower_atkRangeY});
+        engine::Physics2D::OverlapBoxAll({at.x, at.y}, {tower_atkRangeX, tower_atkRangeY}, layers::kMonsterMask);
     bool hit = false;
     for (engine::Collider2D* collider : found) {
         engine::GameObject& target = collider->gameObject();

@@ -4,6 +4,7 @@
 
 #include "battle/GameManager.h"
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "core/SoundManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -137,7 +138,7 @@ void Army::searchingMonAttack() {
     const engine::Vector3 at = transform().position();
     auto& hits = QueryBuffer();
     hits.clear();
-    engine::Engine::Current().physics().OverlapCircleInto(at.xy(), hero_atkRngX * 0.5f, hits);
+    engine::Engine::Current().physics().OverlapCircleInto(at.xy(), hero_atkRngX * 0.5f, hits, layers::kMonsterMask);
     targets.clear();
     for (engine::Collider2D* hit : hits)
         if (Enemy* e = LiveEnemy(hit)) targets.emplace_back(e);
@@ -275,7 +276,8 @@ void Army::Burst(const char* effect) {
     engine::Destroy(fx, kEffectLife);
     auto& hits = QueryBuffer();
     hits.clear();
-    engine::Engine::Current().physics().OverlapCircleInto(at.xy(), hero_specialAtk_bombRngX * 0.5f, hits);
+    engine::Engine::Current().physics().OverlapCircleInto(at.xy(), hero_specialAtk_bombRngX * 0.5f, hits,
+                                                          layers::kMonsterMask);
     std::vector<engine::Ref<Enemy>> struck;
     for (engine::Collider2D* hit : hits)
         if (Enemy* e = LiveEnemy(hit); e && e->currentHP > 0) struck.emplace_back(e);

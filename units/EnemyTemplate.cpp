@@ -1,4 +1,5 @@
 // The monster template: tag, trigger body, health and skill bars, badges and the effect holder.
+#include "core/PhysicsLayers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Resources.h"
@@ -19,6 +20,7 @@ void Enemy::RegisterTemplate(engine::Resources& resources) {
     resources.Register(kTemplatePath, [](engine::GameObject& root) {
         root.name = "Enemy";
         root.tag = "Enemy";
+        root.SetLayer(layers::kMonster);
         root.transform().localScale = {kRootScale, kRootScale, 1};
         auto& body = root.AddComponent<engine::CircleCollider2D>();
         body.radius = 3;  // 0.3 world units

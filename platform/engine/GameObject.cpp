@@ -157,6 +157,13 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 
 void GameObject::RemoveComponent(Component* c) { DestroyComponent(c); }
 
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= Physics2DWorld::kLayers || layer == layer_) return;
+    layer_ = layer;
+    for (auto& c : components_)
+        if (auto* col = dynamic_cast<Collider2D*>(c.get())) engine_->physics().LayerChanged(col);
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -58,7 +58,6 @@ class GameObject {
   public:
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
 
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -76,6 +75,9 @@ class GameObject {
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool destroyed() const { return destroyed_; }
+    // The physics layer (0 to 31) of the object's colliders: which others they meet and which queries see them.
+    int layer() const { return layer_; }
+    void SetLayer(int layer);
     bool persistent() const { return persistent_; }
     int64_t creationIndex() const { return creation_; }
     std::weak_ptr<const void> lifeToken() const { return life_.token(); }
@@ -149,6 +151,7 @@ class GameObject {
     Engine* engine_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;

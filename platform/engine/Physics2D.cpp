@@ -1,4 +1,4 @@
-// 2D colliders, overlap queries in a fixed order, and trigger-enter contacts.
+// 2D colliders, overlap queries in a fixed order, layers, and trigger-enter contacts found by a sweep.
 #include "platform/engine/Physics2D.h"
 
 #include <algorithm>
@@ -10,37 +10,7 @@
 
 namespace engine {
 
-Collider2D::Collider2D() = default;
-Collider2D::~Collider2D() = default;
-
-Vector2 Collider2D::worldCentre() const {
-    const Transform& t = transform();
-    Vector3 s = t.lossyScale();
-    Vector3 p = t.position();
-    return {p.x + offset.x * s.x, p.y + offset.y * s.y};
-}
-
-bool Collider2D::live() const {
-    return enabled && gameObject().activeInHierarchy() && !gameObject().destroyed();
-}
-
-bool Collider2D::Overlaps(const Collider2D& other) const {
-    if (other.circle()) {
-        auto& c = static_cast<const CircleCollider2D&>(other);
-        return OverlapsCircle(c.worldCentre(), c.worldRadius());
-    }
-    auto& b = static_cast<const BoxCollider2D&>(other);
-    return OverlapsBox(b.worldCentre(), b.worldSize());
-}
-
-bool Collider2D::moving() const {
-    auto& world = Engine::Current().physics();
-    if (movingVersion_ != world.bodiesVersion()) {
-        moving_ = gameObject().GetComponentInParent<Rigidbody2D>() != nullptr;
-        movingVersion_ = world.bodiesVersion();
-    }
-    return moving_;
-}
+// ---- Shapes
 
 namespace {
 float MaxAbs(Vector3 s) { return std::max(std::fabs(s.x), std::fabs(s.y)); }
@@ -54,60 +24,151 @@ bool BoxBox(Vector2 a, Vector2 as, Vector2 b, Vector2 bs) {
 }
 }  // namespace
 
-float CircleCollider2D::worldRadius() const { return radius * MaxAbs(transform().lossyScale()); }
-bool CircleCollider2D::OverlapsCircle(Vector2 c, float r) const {
-    float rr = worldRadius() + r;
-    Vector2 d = worldCentre() - c;
+bool Shape2D::OverlapsCircle(Vector2 c, float r) const {
+    if (!circle) return BoxCircle(centre, size, c, r);
+    float rr = radius + r;
+    Vector2 d = centre - c;
     return d.x * d.x + d.y * d.y <= rr * rr;
 }
-bool CircleCollider2D::OverlapsBox(Vector2 c, Vector2 size) const {
-    return BoxCircle(c, size, worldCentre(), worldRadius());
+bool Shape2D::OverlapsBox(Vector2 c, Vector2 s) const {
+    return circle ? BoxCircle(c, s, centre, radius) : BoxBox(centre, size, c, s);
 }
-bool CircleCollider2D::ContainsPoint(Vector2 p) const { return OverlapsCircle(p, 0); }
-void CircleCollider2D::Bounds(Vector2& min, Vector2& max) const {
-    Vector2 c = worldCentre();
-    float r = worldRadius();
-    min = {c.x - r, c.y - r};
-    max = {c.x + r, c.y + r};
+bool Shape2D::ContainsPoint(Vector2 p) const { return circle ? OverlapsCircle(p, 0) : BoxBox(centre, size, p, {0, 0}); }
+bool Shape2D::Overlaps(const Shape2D& other) const {
+    return other.circle ? OverlapsCircle(other.centre, other.radius) : OverlapsBox(other.centre, other.size);
+}
+void Shape2D::Bounds(Vector2& min, Vector2& max) const {
+    if (circle) {
+        min = {centre.x - radius, centre.y - radius};
+        max = {centre.x + radius, centre.y + radius};
+    } else {
+        min = {centre.x - size.x / 2, centre.y - size.y / 2};
+        max = {centre.x + size.x / 2, centre.y + size.y / 2};
+    }
 }
 
-Vector2 BoxCollider2D::worldSize() const {
-    Vector3 s = transform().lossyScale();
-    return {size.x * std::fabs(s.x), size.y * std::fabs(s.y)};
+// ---- Colliders
+
+Collider2D::Collider2D() = default;
+Collider2D::~Collider2D() = default;
+
+void Collider2D::Placement(Vector2& centre, Vector3& scale) const {
+    const Transform& t = transform();
+    scale = t.lossyScale();
+    Vector3 p = t.position();
+    centre = {p.x + offset.x * scale.x, p.y + offset.y * scale.y};
 }
-bool BoxCollider2D::OverlapsCircle(Vector2 c, float r) const {
-    return BoxCircle(worldCentre(), worldSize(), c, r);
+
+bool Collider2D::live() const {
+    return enabled && gameObject().activeInHierarchy() && !gameObject().destroyed();
 }
-bool BoxCollider2D::OverlapsBox(Vector2 c, Vector2 s) const {
-    return BoxBox(worldCentre(), worldSize(), c, s);
+
+bool Collider2D::moving() const {
+    auto& world = Engine::Current().physics();
+    if (movingVersion_ != world.bodiesVersion()) {
+        moving_ = gameObject().GetComponentInParent<Rigidbody2D>() != nullptr;
+        movingVersion_ = world.bodiesVersion();
+    }
+    return moving_;
 }
-bool BoxCollider2D::ContainsPoint(Vector2 p) const { return BoxBox(worldCentre(), worldSize(), p, {0, 0}); }
-void BoxCollider2D::Bounds(Vector2& min, Vector2& max) const {
-    Vector2 c = worldCentre(), s = worldSize();
-    min = {c.x - s.x / 2, c.y - s.y / 2};
-    max = {c.x + s.x / 2, c.y + s.y / 2};
+
+Shape2D CircleCollider2D::WorldShape() const {
+    Shape2D s;
+    Vector3 scale;
+    Placement(s.centre, scale);
+    s.radius = radius * MaxAbs(scale);
+    s.circle = true;
+    return s;
 }
+
+Shape2D BoxCollider2D::WorldShape() const {
+    Shape2D s;
+    Vector3 scale;
+    Placement(s.centre, scale);
+    s.size = {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
+    return s;
+}
+
+// ---- The world
+
+namespace {
+int ClampLayer(int layer) { return layer < 0 || layer >= Physics2DWorld::kLayers ? 0 : layer; }
+void InsertById(std::vector<Collider2D*>& list, Collider2D* c) {
+    auto at = std::lower_bound(list.begin(), list.end(), c,
+                               [](const Collider2D* x, const Collider2D* y) { return x->id() < y->id(); });
+    list.insert(at, c);
+}
+void Erase(std::vector<Collider2D*>& list, Collider2D* c) {
+    list.erase(std::remove(list.begin(), list.end(), c), list.end());
+}
+}  // namespace
+
+Physics2DWorld::Physics2DWorld(Engine& e) : engine_(e) { meets_.fill(~uint32_t{0}); }
 
 void Physics2DWorld::Add(Collider2D* c) {
     c->id_ = nextId_++;
+    c->layer_ = ClampLayer(c->gameObject().layer());
     colliders_.push_back(c);
+    byLayer_[static_cast<size_t>(c->layer_)].push_back(c);
 }
 
 void Physics2DWorld::Remove(Collider2D* c) {
-    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    Erase(colliders_, c);
+    Erase(byLayer_[static_cast<size_t>(c->layer_)], c);
 }
 
-namespace {
-bool InMask(const Collider2D* c, int mask) {
-    return mask == -1 || (mask & (1 << c->gameObject().layer)) != 0;
+void Physics2DWorld::LayerChanged(Collider2D* c) {
+    const int layer = ClampLayer(c->gameObject().layer());
+    if (layer == c->layer_) return;
+    Erase(byLayer_[static_cast<size_t>(c->layer_)], c);
+    c->layer_ = layer;
+    InsertById(byLayer_[static_cast<size_t>(layer)], c);
 }
-}  // namespace
+
+void Physics2DWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a >= kLayers || b < 0 || b >= kLayers) return;
+    auto set = [ignore](uint32_t& mask, int layer) {
+        if (ignore)
+            mask &= ~(uint32_t{1} << layer);
+        else
+            mask |= uint32_t{1} << layer;
+    };
+    set(meets_[static_cast<size_t>(a)], b);
+    set(meets_[static_cast<size_t>(b)], a);
+}
+
+bool Physics2DWorld::GetIgnoreLayerCollision(int a, int b) const {
+    if (a < 0 || a >= kLayers || b < 0 || b >= kLayers) return false;
+    return (meets_[static_cast<size_t>(a)] & (uint32_t{1} << b)) == 0;
+}
+
+template <class F>
+void Physics2DWorld::ForEach(int mask, F&& fn) const {
+    if (mask == -1) {
+        for (auto* c : colliders_) fn(c);
+        return;
+    }
+    const auto bits = static_cast<uint32_t>(mask);
+    if (bits == 0) return;
+    if ((bits & (bits - 1)) == 0) {  // one layer: its own list
+        for (auto* c : byLayer_[static_cast<size_t>(__builtin_ctz(bits))]) fn(c);
+        return;
+    }
+    merged_.clear();
+    for (int l = 0; l < kLayers; ++l)
+        if (bits & (uint32_t{1} << l))
+            merged_.insert(merged_.end(), byLayer_[static_cast<size_t>(l)].begin(),
+                           byLayer_[static_cast<size_t>(l)].end());
+    std::sort(merged_.begin(), merged_.end(), [](const Collider2D* x, const Collider2D* y) { return x->id() < y->id(); });
+    for (auto* c : merged_) fn(c);
+}
 
 void Physics2DWorld::OverlapCircleInto(Vector2 centre, float radius, std::vector<Collider2D*>& out,
                                        int mask) const {
     out.clear();
-    for (auto* c : colliders_)
-        if (c->live() && InMask(c, mask) && c->OverlapsCircle(centre, radius)) out.push_back(c);
+    ForEach(mask, [&](Collider2D* c) {
+        if (c->live() && c->OverlapsCircle(centre, radius)) out.push_back(c);
+    });
 }
 
 std::vector<Collider2D*> Physics2DWorld::OverlapCircleAll(Vector2 centre, float radius, int mask) const {
@@ -118,54 +179,128 @@ std::vector<Collider2D*> Physics2DWorld::OverlapCircleAll(Vector2 centre, float 
 
 std::vector<Collider2D*> Physics2DWorld::OverlapBoxAll(Vector2 centre, Vector2 size, int mask) const {
     std::vector<Collider2D*> out;
-    for (auto* c : colliders_)
-        if (c->live() && InMask(c, mask) && c->OverlapsBox(centre, size)) out.push_back(c);
+    ForEach(mask, [&](Collider2D* c) {
+        if (c->live() && c->OverlapsBox(centre, size)) out.push_back(c);
+    });
     return out;
 }
 
 std::vector<Collider2D*> Physics2DWorld::OverlapPointAll(Vector2 p, int mask) const {
     std::vector<Collider2D*> out;
-    for (auto* c : colliders_)
-        if (c->live() && InMask(c, mask) && c->ContainsPoint(p)) out.push_back(c);
+    ForEach(mask, [&](Collider2D* c) {
+        if (c->live() && c->ContainsPoint(p)) out.push_back(c);
+    });
     return out;
 }
 
-void Physics2DWorld::StepContacts() {
-    // Sweep along x: only pairs whose extents overlap are tested.
-    spans_.clear();
-    for (auto* c : colliders_) {
-        if (!c->live()) continue;
-        Vector2 mn, mx;
-        c->Bounds(mn, mx);
-        spans_.push_back({mn.x, mx.x, c, c->moving()});
+// A pair whose x extents overlap: a contact when one is a trigger and their shapes overlap.
+void Physics2DWorld::Consider(const Span& a, const Span& b) {
+    if (!a.trigger && !b.trigger) return;
+    if (&a.c->gameObject() == &b.c->gameObject()) return;
+    if (!a.shape.Overlaps(b.shape)) return;
+    const bool aFirst = a.c->id() < b.c->id();
+    const Collider2D* lo = aFirst ? a.c : b.c;
+    const Collider2D* hi = aFirst ? b.c : a.c;
+    const uint64_t key = (uint64_t{lo->id()} << 32) | hi->id();
+    nextContacts_.push_back(key);
+    if (!std::binary_search(contacts_.begin(), contacts_.end(), key))
+        enters_.push_back({aFirst ? a.c : b.c, aFirst ? b.c : a.c, key});
+}
+
+// Spans [begin, end) sorted by their left edge: every pair whose extents overlap, once.
+void Physics2DWorld::SweepWithin(size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i)
+        for (size_t j = i + 1; j < end && spans_[j].minX <= spans_[i].maxX; ++j) Consider(spans_[i], spans_[j]);
+}
+
+// Two runs of spans, each sorted by its left edge: every pair of one from each whose extents overlap, once
+// (found from the one whose left edge comes first, or from the first run on a tie).
+void Physics2DWorld::SweepAcross(size_t aBegin, size_t aEnd, size_t bBegin, size_t bEnd) {
+    if (aBegin == aEnd || bBegin == bEnd) return;
+    auto byMin = [](const Span& s, float x) { return s.minX < x; };
+    auto minAfter = [](float x, const Span& s) { return x < s.minX; };
+    const auto first = spans_.begin();
+    for (size_t i = aBegin; i < aEnd; ++i) {
+        const Span& a = spans_[i];
+        auto j = std::lower_bound(first + static_cast<long>(bBegin), first + static_cast<long>(bEnd), a.minX, byMin);
+        for (; j != first + static_cast<long>(bEnd) && j->minX <= a.maxX; ++j) Consider(a, *j);
     }
+    for (size_t j = bBegin; j < bEnd; ++j) {
+        const Span& b = spans_[j];
+        auto i = std::upper_bound(first + static_cast<long>(aBegin), first + static_cast<long>(aEnd), b.minX, minAfter);
+        for (; i != first + static_cast<long>(aEnd) && i->minX <= b.maxX; ++i) Consider(*i, b);
+    }
+}
+
+void Physics2DWorld::StepContacts() {
+    // Which live colliders could meet anything, and which layers hold them and hold movers.
+    entries_.clear();
+    uint32_t present = 0, movers = 0;
+    for (auto* c : colliders_) {
+        const int layer = c->layer_;
+        if (meets_[static_cast<size_t>(layer)] == 0 || !c->live()) continue;
+        const bool moving = c->moving();
+        entries_.push_back({c, layer, moving});
+        present |= uint32_t{1} << layer;
+        if (moving) movers |= uint32_t{1} << layer;
+    }
+    // A mover is needed against any layer it meets; a still collider only against movers. Each shape is
+    // taken once for the frame.
+    spans_.clear();
+    for (const Entry& e : entries_) {
+        const uint32_t meets = meets_[static_cast<size_t>(e.layer)];
+        if ((meets & (e.moving ? present : movers)) == 0) continue;
+        Span s{0, 0, e.c->WorldShape(), e.c, e.layer, e.moving, e.c->isTrigger};
+        Vector2 mn, mx;
+        s.shape.Bounds(mn, mx);
+        s.minX = mn.x;
+        s.maxX = mx.x;
+        spans_.push_back(s);
+    }
+    // Runs by layer, movers after still ones, each sorted along x.
     std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) {
-        return a.minX < b.minX || (a.minX == b.minX && a.c->id() < b.c->id());
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.moving != b.moving) return b.moving;
+        if (a.minX != b.minX) return a.minX < b.minX;
+        return a.c->id() < b.c->id();
     });
-    nextContacts_.clear();
-    struct Enter {
-        Collider2D* a;
-        Collider2D* b;
-        uint64_t key;
+    struct Run {
+        size_t begin = 0, end = 0;
     };
-    std::vector<Enter> enters;
-    for (size_t i = 0; i < spans_.size(); ++i) {
-        for (size_t j = i + 1; j < spans_.size() && spans_[j].minX <= spans_[i].maxX; ++j) {
-            const Span &a = spans_[i], &b = spans_[j];
-            if (!a.moving && !b.moving) continue;
-            if (!a.c->isTrigger && !b.c->isTrigger) continue;
-            if (&a.c->gameObject() == &b.c->gameObject()) continue;
-            if (!a.c->Overlaps(*b.c)) continue;
-            uint32_t lo = std::min(a.c->id(), b.c->id()), hi = std::max(a.c->id(), b.c->id());
-            uint64_t key = (uint64_t{lo} << 32) | hi;
-            nextContacts_.push_back(key);
-            if (!std::binary_search(contacts_.begin(), contacts_.end(), key))
-                enters.push_back({a.c->id() < b.c->id() ? a.c : b.c, a.c->id() < b.c->id() ? b.c : a.c, key});
+    std::array<Run, kLayers> still{}, moved{};
+    for (size_t i = 0; i < spans_.size();) {
+        size_t j = i;
+        while (j < spans_.size() && spans_[j].layer == spans_[i].layer && spans_[j].moving == spans_[i].moving) ++j;
+        (spans_[i].moving ? moved : still)[static_cast<size_t>(spans_[i].layer)] = {i, j};
+        i = j;
+    }
+
+    nextContacts_.clear();
+    enters_.clear();
+    for (int la = 0; la < kLayers; ++la) {
+        if ((present & (uint32_t{1} << la)) == 0) continue;
+        const Run &am = moved[static_cast<size_t>(la)], &as = still[static_cast<size_t>(la)];
+        for (int lb = la; lb < kLayers; ++lb) {
+            if ((present & (uint32_t{1} << lb)) == 0) continue;
+            if ((meets_[static_cast<size_t>(la)] & (uint32_t{1} << lb)) == 0) continue;
+            const Run &bm = moved[static_cast<size_t>(lb)], &bs = still[static_cast<size_t>(lb)];
+            if (la == lb) {
+                SweepWithin(am.begin, am.end);
+                SweepAcross(am.begin, am.end, as.begin, as.end);
+            } else {
+                SweepAcross(am.begin, am.end, bm.begin, bm.end);
+                SweepAcross(am.begin, am.end, bs.begin, bs.end);
+                SweepAcross(as.begin, as.end, bm.begin, bm.end);
+            }
         }
     }
     std::sort(nextContacts_.begin(), nextContacts_.end());
     contacts_.swap(nextContacts_);
-    std::sort(enters.begin(), enters.end(), [](const Enter& x, const Enter& y) { return x.key < y.key; });
+    std::sort(enters_.begin(), enters_.end(), [](const Enter& x, const Enter& y) { return x.key < y.key; });
+    if (enters_.empty()) return;
+    // Behaviours may make or destroy colliders: the list is taken first.
+    std::vector<Enter> enters;
+    enters.swap(enters_);
     for (auto& e : enters) {
         Ref<Collider2D> a(e.a), b(e.b);
         auto notify = [](Ref<Collider2D>& self, Ref<Collider2D>& other) {
@@ -179,6 +314,7 @@ void Physics2DWorld::StepContacts() {
         notify(a, b);
         notify(b, a);
     }
+    if (enters_.empty()) enters.swap(enters_);  // keep the capacity
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 c, float r, int m) {
@@ -189,6 +325,9 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 c, Vector2 s, int m) {
 }
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 p, int m) {
     return Engine::Current().physics().OverlapPointAll(p, m);
+}
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+    Engine::Current().physics().IgnoreLayerCollision(a, b, ignore);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
-// 2D colliders, overlap queries and trigger-enter contacts.
+// 2D colliders, overlap queries, layers and which of them meet, and trigger-enter contacts.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,19 @@ namespace engine {
 
 class Engine;
 
+// A collider's shape in world units at one moment: a circle (centre, radius) or a box (centre, size).
+struct Shape2D {
+    Vector2 centre;
+    Vector2 size;
+    float radius = 0;
+    bool circle = false;
+    bool OverlapsCircle(Vector2 c, float r) const;
+    bool OverlapsBox(Vector2 c, Vector2 s) const;
+    bool ContainsPoint(Vector2 p) const;
+    bool Overlaps(const Shape2D& other) const;
+    void Bounds(Vector2& min, Vector2& max) const;
+};
+
 class Collider2D : public Component {
   public:
     Vector2 offset;
@@ -17,25 +31,29 @@ class Collider2D : public Component {
     bool enabled = true;
     ~Collider2D() override;
     std::string TypeName() const override { return "Collider2D"; }
-    // The shape in world units.
-    virtual bool OverlapsCircle(Vector2 centre, float radius) const = 0;
-    virtual bool OverlapsBox(Vector2 centre, Vector2 size) const = 0;
-    virtual bool ContainsPoint(Vector2 p) const = 0;
-    virtual void Bounds(Vector2& min, Vector2& max) const = 0;
-    Vector2 worldCentre() const;
-    bool Overlaps(const Collider2D& other) const;
+    // The shape in world units now.
+    virtual Shape2D WorldShape() const = 0;
+    bool OverlapsCircle(Vector2 centre, float radius) const { return WorldShape().OverlapsCircle(centre, radius); }
+    bool OverlapsBox(Vector2 centre, Vector2 size) const { return WorldShape().OverlapsBox(centre, size); }
+    bool ContainsPoint(Vector2 p) const { return WorldShape().ContainsPoint(p); }
+    void Bounds(Vector2& min, Vector2& max) const { WorldShape().Bounds(min, max); }
+    Vector2 worldCentre() const { return WorldShape().centre; }
+    bool Overlaps(const Collider2D& other) const { return WorldShape().Overlaps(other.WorldShape()); }
     uint32_t id() const { return id_; }
     bool live() const;  // enabled, on an active object
     // On an object (or under one) with a Rigidbody2D: it takes part in trigger contacts as a mover.
     bool moving() const;
-    virtual bool circle() const = 0;
+    bool circle() const { return WorldShape().circle; }
 
   protected:
     Collider2D();
+    // The object's world position and scale, from which the shape is made.
+    void Placement(Vector2& centre, Vector3& scale) const;
 
   private:
     friend class Physics2DWorld;
     uint32_t id_ = 0;
+    int layer_ = 0;  // the layer list the world keeps it in
     mutable uint64_t movingVersion_ = ~uint64_t{0};
     mutable bool moving_ = false;
 };
@@ -44,24 +62,16 @@ class CircleCollider2D : public Collider2D {
   public:
     float radius = 0.5f;
     std::string TypeName() const override { return "CircleCollider2D"; }
-    float worldRadius() const;
-    bool circle() const override { return true; }
-    bool OverlapsCircle(Vector2 c, float r) const override;
-    bool OverlapsBox(Vector2 c, Vector2 size) const override;
-    bool ContainsPoint(Vector2 p) const override;
-    void Bounds(Vector2& min, Vector2& max) const override;
+    float worldRadius() const { return WorldShape().radius; }
+    Shape2D WorldShape() const override;
 };
 
 class BoxCollider2D : public Collider2D {
   public:
     Vector2 size{1, 1};
     std::string TypeName() const override { return "BoxCollider2D"; }
-    Vector2 worldSize() const;
-    bool circle() const override { return false; }
-    bool OverlapsCircle(Vector2 c, float r) const override;
-    bool OverlapsBox(Vector2 c, Vector2 size) const override;
-    bool ContainsPoint(Vector2 p) const override;
-    void Bounds(Vector2& min, Vector2& max) const override;
+    Vector2 worldSize() const { return WorldShape().size; }
+    Shape2D WorldShape() const override;
 };
 
 // Marks an object whose colliders move and take part in trigger contacts.
@@ -72,17 +82,25 @@ class Rigidbody2D : public Component {
 
 class Physics2DWorld {
   public:
-    explicit Physics2DWorld(Engine& e) : engine_(e) {}
+    static constexpr int kLayers = 32;
+
+    explicit Physics2DWorld(Engine& e);
     void Add(Collider2D* c);
     void Remove(Collider2D* c);
-    // Live colliders overlapping the shape, in the order the colliders were made.
+    // The collider's object moved to another layer.
+    void LayerChanged(Collider2D* c);
+    // Whether colliders of the two layers meet in trigger contacts (all layers meet until told otherwise).
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+    // Live colliders overlapping the shape, in the order the colliders were made; a mask of layer bits
+    // (-1: every layer) looks at those layers' colliders only.
     std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius, int layerMask = -1) const;
     std::vector<Collider2D*> OverlapBoxAll(Vector2 centre, Vector2 size, int layerMask = -1) const;
     std::vector<Collider2D*> OverlapPointAll(Vector2 p, int layerMask = -1) const;
     void OverlapCircleInto(Vector2 centre, float radius, std::vector<Collider2D*>& out,
                            int layerMask = -1) const;
-    // Finds new contacts between a moving collider and a trigger (or a moving trigger and any collider) and
-    // calls OnTriggerEnter2D on the behaviours of both objects, once per contact.
+    // Finds new contacts between a moving collider and a trigger (or a moving trigger and any collider) of
+    // layers that meet, and calls OnTriggerEnter2D on the behaviours of both objects, once per contact.
     void StepContacts();
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
     // Bodies were added or removed, or an object moved to another parent: which colliders move is asked anew.
@@ -90,17 +108,42 @@ class Physics2DWorld {
     uint64_t bodiesVersion() const { return bodiesVersion_; }
 
   private:
+    struct Span {
+        float minX, maxX;
+        Shape2D shape;
+        Collider2D* c;
+        int layer;
+        bool moving;
+        bool trigger;
+    };
+    struct Entry {
+        Collider2D* c;
+        int layer;
+        bool moving;
+    };
+    struct Enter {
+        Collider2D* a;
+        Collider2D* b;
+        uint64_t key;
+    };
+    // Calls fn for the colliders of the mask's layers, in creation order.
+    template <class F>
+    void ForEach(int mask, F&& fn) const;
+    void Consider(const Span& a, const Span& b);
+    void SweepWithin(size_t begin, size_t end);
+    void SweepAcross(size_t aBegin, size_t aEnd, size_t bBegin, size_t bEnd);
+
     Engine& engine_;
     std::vector<Collider2D*> colliders_;  // creation order
+    std::array<std::vector<Collider2D*>, kLayers> byLayer_;  // creation order within each layer
+    std::array<uint32_t, kLayers> meets_;  // per layer: the layers it meets
     uint32_t nextId_ = 1;
     uint64_t bodiesVersion_ = 0;
     std::vector<uint64_t> contacts_, nextContacts_;
-    struct Span {
-        float minX, maxX;
-        Collider2D* c;
-        bool moving;
-    };
+    std::vector<Entry> entries_;
     std::vector<Span> spans_;
+    std::vector<Enter> enters_;
+    mutable std::vector<Collider2D*> merged_;
 };
 
 // The current engine's physics in the engine's usual call form.
@@ -108,6 +151,7 @@ struct Physics2D {
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius, int layerMask = -1);
     static std::vector<Collider2D*> OverlapBoxAll(Vector2 centre, Vector2 size, int layerMask = -1);
     static std::vector<Collider2D*> OverlapPointAll(Vector2 p, int layerMask = -1);
+    static void IgnoreLayerCollision(int a, int b, bool ignore = true);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "battle/Tower.h"
 #include "battle/TowerClick.h"
+#include "core/PhysicsLayers.h"
 #include "platform/engine/Physics2D.h"
 #include "tests/battle/BattleSceneFixture.h"
 #include "units/IDamageable.h"
@@ -25,6 +26,7 @@ class TowerTest : public BattleSceneTest {
     static TestMonster& Monster(float x, float y) {
         engine::GameObject& o = engine::GameObject::Create("TestMonster");
         o.tag = "Enemy";
+        o.SetLayer(layers::kMonster);
         o.transform().localPosition = {x, y, 0};
         auto& box = o.AddComponent<engine::BoxCollider2D>();
         box.size = {0.4f, 0.4f};

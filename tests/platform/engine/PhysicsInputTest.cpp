@@ -163,3 +163,102 @@ TEST(Input, CanvasesBehindTheWorldTakeOnlyWhatTheWorldDoesNot) {
     EXPECT_EQ(in.HitTest(in.camera().WorldToScreenPoint({1, 1, 0})), &platform);
     EXPECT_EQ(in.HitTest(in.camera().WorldToScreenPoint({-2, -2, 0})), &bg);
 }
+
+namespace {
+// Writes "self<other" for every trigger enter, in the order they are heard.
+struct ContactLog : Behaviour {
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter2D(Collider2D& other) override {
+        log->push_back(gameObject().name + "<" + other.gameObject().name);
+    }
+};
+}  // namespace
+
+TEST(Physics, LayersThatAreIgnoredNeverMeetAndMaskedQueriesKeepCreationOrder) {
+    Engine eng;
+    std::vector<std::string> log;
+    auto& mover = Circle("mover", {0, 0, 0}, 0.5f);
+    mover.AddComponent<Rigidbody2D>();
+    mover.AddComponent<ContactLog>().log = &log;
+    mover.SetLayer(8);
+    auto& wall = Box("wall", {0.5f, 0, 0}, {1, 1}, true);
+    wall.AddComponent<ContactLog>().log = &log;
+    auto& post = Box("post", {-0.5f, 0, 0}, {1, 1}, true);
+    post.SetLayer(9);
+    post.AddComponent<ContactLog>().log = &log;
+    auto& late = Circle("late", {0, 0.2f, 0}, 0.5f, true);
+    late.SetLayer(8);
+    eng.physics().IgnoreLayerCollision(8, 0);
+    EXPECT_TRUE(eng.physics().GetIgnoreLayerCollision(0, 8));
+    Frames(eng, 1);
+    // Wall (layer 0) is ignored; the post and the other layer-8 trigger meet the mover, lower ids first.
+    EXPECT_EQ(log, (std::vector<std::string>{"mover<post", "post<mover", "mover<late"}));
+
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 1, 1 << 8)), (std::vector<std::string>{"mover", "late"}));
+    mover.SetLayer(9);  // moved between layer lists: still found where it was made
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 1, (1 << 8) | (1 << 9))),
+              (std::vector<std::string>{"mover", "post", "late"}));
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.5f, 0}, 1)), (std::vector<std::string>{"wall"}));
+    EXPECT_TRUE(Physics2D::OverlapPointAll({0, 0}, 0).empty());
+    mover.SetLayer(40);  // no such layer: refused
+    EXPECT_EQ(mover.layer(), 9);
+}
+
+// The sweep against every pair tested the plain way, on a crowded field of circles and boxes on a coarse grid
+// (touching edges and equal extents are common), some moving, some triggers, three layers with one pair
+// ignored: the same enters in the same order, frame after frame.
+TEST(Physics, ContactSweepFindsWhatEveryPairWouldFind) {
+    Engine eng;
+    RandomSource rng(7);
+    std::vector<std::string> log, expected;
+    struct Body {
+        GameObject* o;
+        Collider2D* c;
+        bool moving;
+    };
+    std::vector<Body> bodies;
+    for (int i = 0; i < 80; ++i) {
+        const std::string name = "b" + std::to_string(i);
+        Vector3 at{rng.Range(0, 16) * 0.25f, rng.Range(0, 16) * 0.25f, 0};
+        const bool trigger = rng.Range(0, 2) == 1;
+        GameObject& o = rng.Range(0, 2) == 1 ? Circle(name.c_str(), at, rng.Range(1, 4) * 0.25f, trigger)
+                                             : Box(name.c_str(), at, {rng.Range(1, 4) * 0.25f, 0.5f}, trigger);
+        const bool moving = rng.Range(0, 3) == 0;
+        if (moving) o.AddComponent<Rigidbody2D>();
+        o.SetLayer(rng.Range(0, 3));
+        o.AddComponent<ContactLog>().log = &log;
+        bodies.push_back({&o, o.GetComponent<Collider2D>(), moving});
+    }
+    eng.physics().IgnoreLayerCollision(1, 2);
+    std::vector<uint64_t> touching;
+    for (int frame = 0; frame < 30; ++frame) {
+        for (auto& b : bodies)
+            if (b.moving) b.o->transform().localPosition = {rng.Range(0, 16) * 0.25f, rng.Range(0, 16) * 0.25f, 0};
+        std::vector<uint64_t> now;
+        std::vector<std::pair<uint64_t, std::pair<Body*, Body*>>> enters;
+        for (auto& a : bodies)
+            for (auto& b : bodies) {
+                if (a.c->id() >= b.c->id()) continue;
+                if (!a.moving && !b.moving) continue;
+                if (!a.c->isTrigger && !b.c->isTrigger) continue;
+                if (eng.physics().GetIgnoreLayerCollision(a.o->layer(), b.o->layer())) continue;
+                Vector2 amin, amax, bmin, bmax;
+                a.c->Bounds(amin, amax);
+                b.c->Bounds(bmin, bmax);
+                if (amin.x > bmax.x || bmin.x > amax.x || !a.c->Overlaps(*b.c)) continue;
+                const uint64_t key = (uint64_t{a.c->id()} << 32) | b.c->id();
+                now.push_back(key);
+                if (std::find(touching.begin(), touching.end(), key) == touching.end())
+                    enters.push_back({key, {&a, &b}});
+            }
+        std::sort(enters.begin(), enters.end());
+        for (auto& [key, pair] : enters) {
+            expected.push_back(pair.first->o->name + "<" + pair.second->o->name);
+            expected.push_back(pair.second->o->name + "<" + pair.first->o->name);
+        }
+        touching = now;
+        Frames(eng, 1);
+        ASSERT_EQ(log, expected) << "frame " << frame;
+    }
+    EXPECT_GT(expected.size(), 100u);
+}
