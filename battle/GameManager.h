@@ -10,6 +10,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Widgets.h"
+#include "stages/MapGrid.h"
 #include "stages/MovePath.h"
 
 namespace engine {
@@ -24,8 +25,8 @@ class GameManager : public engine::Behaviour {
     using ImageRef = engine::Ref<engine::Image>;
 
     // World position of grid point (0, 0), used when something is placed on a path point.
-    static constexpr float startX = -2.4f;
-    static constexpr float startY = -1.6f;
+    static constexpr float startX = MapGrid::startX;
+    static constexpr float startY = MapGrid::startY;
 
     // ---- Stage and scene set-up ----
     ObjectRef BuffOb;  // tribe badges: child 0 Human, 1 Elf, 2 Werebeast, each with a text as first child

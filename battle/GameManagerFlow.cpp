@@ -8,6 +8,7 @@
 #include "battle/GameManagerStartRules.h"
 #include "core/GameData.h"
 #include "core/SoundManager.h"
+#include "core/StageCode.h"
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
 #include "platform/engine/Engine.h"
@@ -28,8 +29,6 @@ constexpr const char* kSpeedRefusedEn = "It can be used when you clear adventure
 constexpr const char* kDefeatKo = "아까워요~\n영웅을 레벨업하여 다시 도전해봐요!";
 constexpr const char* kDefeatEn = "It's almost done!\nLet's level up the heroes and try again!";
 
-bool InRange(int code, int low, int high) { return code >= low && code <= high; }
-
 // The first and the weekly quest count a campaign play.
 void CountCampaignPlay() {
     core::AddInt(core::keys::QuestDNum(0), 1);
@@ -48,11 +47,11 @@ float Lerp(float a, float b, float t) {
 bool ChallengeEntryAllowed(int code) {
     const auto& store = core::Scrambled();
     const GameData& data = GameData::Instance();
-    if (InRange(code, 100001, 199999)) return store.GetInt("SanctuaryF") < data.SanctuaryFMax;
-    if (InRange(code, 200001, 209999)) return store.GetInt("Dungeon02") >= 1;
-    if (InRange(code, 210001, 219999)) return store.GetInt("Dungeon01") >= 1;
-    if (InRange(code, 220001, 229999)) return store.GetInt("Dungeon03") >= 1;
-    if (InRange(code, 600001, 699999)) {
+    if (stagecode::IsSanctuaryCode(code)) return store.GetInt("SanctuaryF") < data.SanctuaryFMax;
+    if (stagecode::IsExpDungeonCode(code)) return store.GetInt("Dungeon02") >= 1;
+    if (stagecode::IsGoldDungeonCode(code)) return store.GetInt("Dungeon01") >= 1;
+    if (stagecode::IsSmeltDungeonCode(code)) return store.GetInt("Dungeon03") >= 1;
+    if (stagecode::IsTrialTowerCode(code)) {
         const int floors = store.GetInt("TtowerF");
         return floors < data.TtowerFMax && store.GetInt("Cash") >= resultrules::TrialTowerFee(floors + 1);
     }
@@ -128,7 +127,7 @@ void GameManager::TimeUp() {
     }
     SetText(TimeTxt, startrules::ClockText(timeMin, timeSec));
     if (timeMin > 0 || timeSec > 0) return;
-    if (InRange(gi_Stage, 400001, 599999)) {
+    if (stagecode::IsWaveRunCode(gi_Stage)) {
         timeMin = 2;
         timeSec = 0;
         waveMonEnd = false;
@@ -140,7 +139,7 @@ void GameManager::TimeUp() {
 
 void GameManager::GameOver() {
     if (bGameExit) return;  // the battle is being left; the lobby must start at time scale 1
-    if (InRange(gi_Stage, 500001, 599999)) {
+    if (stagecode::IsPhantasmCode(gi_Stage)) {
         b_GameClearOn = true;
         MtowerClearOn();
         return;
@@ -203,7 +202,7 @@ void GameManager::SpeedButton() {
 
 void GameManager::GamePauseExit() {
     if (bGameExit) return;
-    if (gi_Stage <= 99999) SetDeckSave();
+    if (stagecode::IsCampaignCode(gi_Stage)) SetDeckSave();
     BeginLeaving(*this);
     Show(RewardLayer3, false);
     Show(RewardLayer4, false);
@@ -236,7 +235,7 @@ engine::Coroutine GameManager::LoadAsyncScene() {
 
 void GameManager::GamePauseRestart() {
     if (bGameExit) return;
-    if (gi_Stage <= 99999) {
+    if (stagecode::IsCampaignCode(gi_Stage)) {
         CountCampaignPlay();
         SetDeckSave();
     }
@@ -251,14 +250,14 @@ void GameManager::GameRestart() {
 void GameManager::GameNextStage(int _num) {
     if (bGameExit) return;
     auto& store = core::Scrambled();
-    int n = gi_Stage % 50000;
+    int n = stagecode::CampaignNumber(gi_Stage);
     if (_num == 1) {
         store.SetInt("Stage", gi_Stage);
         n -= 1;
     }
     if (n >= GameData::Instance().AdventureMax) store.SetInt("Stage", gi_Stage);
 
-    if (gi_Stage > 99999 || gi_Stage == 50000) {
+    if (!stagecode::IsCampaignCode(gi_Stage) || gi_Stage == stagecode::kEliteOffset) {
         if (!ChallengeEntryAllowed(gi_Stage)) {
             RefuseNextStage(*this);
             return;
@@ -266,7 +265,7 @@ void GameManager::GameNextStage(int _num) {
         ReloadBattle(*this);
         return;
     }
-    const bool elite = gi_Stage > 50000;
+    const bool elite = stagecode::IsEliteCode(gi_Stage);
     const int needed = elite ? (n > 99 ? 10 : 7) : (n > 99 ? 5 : 3);
     if (store.GetInt("Energy") < needed) {
         RefuseNextStage(*this);

@@ -24,9 +24,9 @@ std::string CampaignCaption(int n, bool korean) {
 }
 
 int RewardBoxCode(int code, int current) {
-    const bool elite = code >= 50001 && code <= 50600;
+    const bool elite = stagecode::IsEliteCode(code) && stagecode::CampaignNumber(code) <= 600;
     if (!elite && (code < 1 || code > 600)) return current;
-    const int n = elite ? code - 50000 : code;
+    const int n = stagecode::CampaignNumber(code);
     const int c = Chapter(n);
     const int s = StageInChapter(n);
     const bool last = s == 20;
@@ -49,8 +49,8 @@ int RewardBoxCode(int code, int current) {
 }
 
 RewardKind FirstThreeStarReward(int code) {
-    const bool elite = code >= 50000;
-    const int c = Chapter(code % 50000);
+    const bool elite = code >= stagecode::kEliteOffset;
+    const int c = Chapter(stagecode::CampaignNumber(code));
     if (code % 20 == 0) {
         if (elite) return RewardKind::ArtifactBook;
         return c <= 10 ? RewardKind::HeroBook : RewardKind::ArtifactBook;

@@ -52,7 +52,9 @@ constexpr int TrialTowerFee(int floor) {
 // ---- Phantasm towers ----
 // Tower 1, 2 or 3 of a phantasm code (500001, 510001, 520001).
 constexpr int PhantasmTower(int code) {
-    const int k = (code - 500001) / 10000 + 1;
+    const int k = (code - stagecode::kPhantasmCodes[0]) /
+                      (stagecode::kPhantasmCodes[1] - stagecode::kPhantasmCodes[0]) +
+                  1;
     return k < 1 ? 1 : (k > 3 ? 3 : k);
 }
 

@@ -12,6 +12,7 @@
 #include "battle/MobileServicesBridge.h"
 #include "core/GameData.h"
 #include "core/SoundManager.h"
+#include "core/StageCode.h"
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
 #include "platform/backend/Backend.h"
@@ -119,7 +120,7 @@ void GameManager::GameClearOn() {
     if (!BeginResult(*this, "GameClearOn", rr::IsCampaignCode(gi_Stage))) return;
     const bool korean = _Language == 2;
     const bool elite = rr::IsEliteCode(gi_Stage);
-    const int n = gi_Stage % 50000;
+    const int n = stagecode::CampaignNumber(gi_Stage);
     const int energy = Read("Energy");
     const int cost = rr::ClearEnergyCost(n, elite);
     if (!elite) {
@@ -159,7 +160,7 @@ void GameManager::DungenClearOn() {
     engine::GameObject* caption = Child(dungenClear, {0, 0});
 
     if (rr::IsSanctuaryCode(gi_Stage)) {
-        const int f = gi_Stage - 100000;
+        const int f = stagecode::SanctuaryFloor(gi_Stage);
         const int a = data.rewardSanctuary1(gi_Stage);
         const int b = data.rewardSanctuary2(gi_Stage);
         SetText(caption,
@@ -197,13 +198,13 @@ void GameManager::DungenClearOn() {
     int level = 0;
     int dungeon = 0;  // 1 gold, 2 experience, 3 smelting
     if (rr::IsExpDungeonCode(gi_Stage)) {
-        level = gi_Stage - 200000;
+        level = stagecode::DungeonLevel(gi_Stage);
         dungeon = 2;
     } else if (rr::IsGoldDungeonCode(gi_Stage)) {
-        level = gi_Stage - 210000;
+        level = stagecode::DungeonLevel(gi_Stage);
         dungeon = 1;
     } else {
-        level = gi_Stage - 220000;
+        level = stagecode::DungeonLevel(gi_Stage);
         dungeon = 3;
     }
     core::AddInt(core::keys::Dungeon(dungeon), -1);
@@ -625,7 +626,7 @@ void GameManager::GetLeaderboardAroundPlayer() {
     std::string statistic;
     if (resultrules::IsBattleFieldCode(gi_Stage)) {
         statistic = "BattleField01";
-    } else if (gi_Stage >= 500001 && gi_Stage < 600000) {
+    } else if (stagecode::IsPhantasmCode(gi_Stage)) {
         board = 1;
         statistic = "M_Tower";
     }
@@ -658,7 +659,7 @@ void GameManager::AdRewardGet() {
     // Once, and only on the panel of a campaign or elite clear.
     if (adRewardTaken || (resultCode != 1 && resultCode != 10)) return;
     adRewardTaken = true;
-    const int n = gi_Stage % 50000;
+    const int n = stagecode::CampaignNumber(gi_Stage);
     SetText(ClearGoldTxt, Amount(2 * rr::ClearGold(n)));
     SetText(ClearExpTxt, Amount(2 * rr::ClearExp(n)));
     Show(AdRewardOb, false);

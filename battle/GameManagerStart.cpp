@@ -109,12 +109,12 @@ void GameManager::ShowBackground() {
 void GameManager::ReadHeroTeam() {
     auto& scrambled = core::Scrambled();
     HeroArray.clear();
-    if (gi_Stage >= 500001 && gi_Stage <= 599999) {
+    if (stagecode::IsPhantasmCode(gi_Stage)) {
         const int b = startrules::PhantasmTowerIndex(gi_Stage);
         for (int i = 0; i < 3; ++i)
             if (const int id = scrambled.GetInt(core::keys::HeroMSlot(3 * b + i)); id >= 1)
                 HeroArray.push_back(id);
-    } else if (gi_Stage >= 600001 && gi_Stage <= 699999) {
+    } else if (stagecode::IsTrialTowerCode(gi_Stage)) {
         const int season = GameData::Instance().Ttower_Ver;
         for (int id : startrules::TrialTowerTrio(season)) HeroArray.push_back(id);
         SetText(WaveTxt, GameData::Instance().HeroEpicPartyName(startrules::TrialTowerParty(season)));
@@ -211,7 +211,7 @@ void GameManager::Start() {
 
 void GameManager::ShowStageCaption() {
     if (auto caption = startrules::StageCaption(gi_Stage, _Language == 2)) SetText(StageTxt, *caption);
-    if (gi_Stage >= 400001 && gi_Stage <= 499999 && ScoreKillBgOb) ScoreKillBgOb->SetActive(true);
+    if (stagecode::IsBattleFieldCode(gi_Stage) && ScoreKillBgOb) ScoreKillBgOb->SetActive(true);
 }
 
 void GameManager::PlacePathEnd() {
@@ -250,7 +250,7 @@ void GameManager::GameStart() {
     SetText(TimeTxt, startrules::ClockText(timeMin, timeSec));
     const bool korean = _Language == 2;
     if (auto caption = startrules::StartWaveCaption(gi_Stage, korean)) SetText(WaveTxt, *caption);
-    if (gi_Stage >= 400001 && gi_Stage <= 499999 && korean) SetText(NextWaveTxt, "다음 웨이브까지");
+    if (stagecode::IsBattleFieldCode(gi_Stage) && korean) SetText(NextWaveTxt, "다음 웨이브까지");
     if (gi_Stage == 5) Invoke("Tutorian02_01", 1);
     if (gi_Stage == 1) Invoke("TutorianStart", 1);
 }

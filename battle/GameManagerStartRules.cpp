@@ -4,9 +4,10 @@
 #include <algorithm>
 
 namespace startrules {
-namespace {
 
-bool In(int code, int low, int high) { return code >= low && code <= high; }
+using namespace stagecode;
+
+namespace {
 
 std::string Plain(int n) { return std::to_string(n); }
 
@@ -19,41 +20,33 @@ std::string Two(int n) {
 }  // namespace
 
 int TrialTowerBase(int season) {
-    switch (season % 4) {
-        case 1:
-            return 600001;
-        case 2:
-            return 610001;
-        case 3:
-            return 620001;
-        default:
-            return 630001;
-    }
+    const int r = season % 4;  // seasons 1, 2, 3, then 4 (0) again; a negative season takes the fourth
+    return (r >= 1 && r <= 3 ? kTrialTowerBases[r - 1] : kTrialTowerBases[3]) + 1;
 }
 
 int DecodeStageCode(const LaunchKeys& k) {
     int code = 0;
     switch (k.Mode) {
         case 1:
-            code = 100001 + k.SanctuaryF;
+            code = kSanctuaryBase + 1 + k.SanctuaryF;
             break;
         case 2:
-            code = 200001 + k.DG_Stage_S;
+            code = kExpDungeonBase + 1 + k.DG_Stage_S;
             break;
         case 3:
-            code = 210001 + k.DG_Stage_S;
+            code = kGoldDungeonBase + 1 + k.DG_Stage_S;
             break;
         case 4:
-            code = 220001 + k.DG_Stage_S;
+            code = kSmeltDungeonBase + 1 + k.DG_Stage_S;
             break;
         case 10:
-            return 400001;
+            return kBattleFieldCode;
         case 20:
-            return 500001;
+            return kPhantasmCodes[0];
         case 21:
-            return 510001;
+            return kPhantasmCodes[1];
         case 22:
-            return 520001;
+            return kPhantasmCodes[2];
         case 30:
             code = TrialTowerBase(k.Ttower_Ver) + k.TtowerF;
             break;
@@ -65,18 +58,17 @@ int DecodeStageCode(const LaunchKeys& k) {
 }
 
 int BackgroundNumber(int code) {
-    if (In(code, 100001, 199999)) return 100001;
-    if (In(code, 200001, 209999)) return 200001;
-    if (In(code, 210001, 219999)) return 210001;
-    if (In(code, 220001, 229999)) return 220001;
-    if (In(code, 400001, 499999)) return 400001;
-    if (In(code, 500001, 599999)) {
-        if (code == 500001) return 500001;
-        if (code == 510001) return 510001;
-        if (code == 520001) return 520001;
+    if (IsSanctuaryCode(code)) return kSanctuaryBase + 1;
+    if (IsExpDungeonCode(code)) return kExpDungeonBase + 1;
+    if (IsGoldDungeonCode(code)) return kGoldDungeonBase + 1;
+    if (IsSmeltDungeonCode(code)) return kSmeltDungeonBase + 1;
+    if (IsBattleFieldCode(code)) return kBattleFieldCode;
+    if (IsPhantasmCode(code)) {
+        for (int tower : kPhantasmCodes)
+            if (code == tower) return tower;
         return 0;
     }
-    if (In(code, 600001, 699999)) return 600001;
+    if (IsTrialTowerCode(code)) return kTrialTowerBases[0] + 1;
     // The campaign look, also for codes outside every range.
     const int n = CampaignNumber(code);
     if (n < 1 || n > 600) return 0;
@@ -84,7 +76,7 @@ int BackgroundNumber(int code) {
 }
 
 bool EliteTint(int code) {
-    if (!In(code, 50001, 99999)) return false;
+    if (!IsEliteCode(code)) return false;
     const int n = CampaignNumber(code);
     return n >= 1 && n <= 140;
 }
@@ -96,24 +88,23 @@ ChapterStage CaptionNumbers(int n) {
 }
 
 std::optional<std::string> StageCaption(int code, bool korean) {
-    if (In(code, 1, 99999)) {
+    if (IsCampaignCode(code)) {
         const ChapterStage cs = CaptionNumbers(CampaignNumber(code));
         const std::string numbers = Plain(cs.chapter) + " - " + Plain(cs.stage);
-        if (code >= 50001) return (korean ? "엘리트 스테이지 " : "ELITE STAGE ") + numbers;
+        if (IsEliteCode(code)) return (korean ? "엘리트 스테이지 " : "ELITE STAGE ") + numbers;
         return (korean ? "스테이지 " : "STAGE ") + numbers;
     }
-    if (In(code, 100001, 199999)) {
-        const int floor = code - 100000;
+    if (IsSanctuaryCode(code)) {
+        const int floor = SanctuaryFloor(code);
         return korean ? "성역 " + Plain(floor) + "계층" : "Sanctuary " + Plain(floor) + "F";
     }
-    for (int base : {200000, 210000, 220000})
-        if (In(code, base + 1, base + 9999))
-            return (korean ? "던전 레벨." : "Dungeon Lv.") + Plain(code - base);
-    if (In(code, 400001, 499999)) return std::string(korean ? "실마리온 고대전장" : "Silmarion Battle Field");
-    if (code == 500001) return std::string(korean ? "몽환의 탑 - 환영의 호수" : "Phantasm Tower");
-    if (code == 510001) return std::string(korean ? "몽환의 탑 - 환영의 숲" : "Phantasm Tower");
-    if (code == 520001) return std::string(korean ? "몽환의 탑 - 환영의 설원" : "Phantasm Tower");
-    if (In(code, 600001, 699999)) {
+    if (IsExpDungeonCode(code) || IsGoldDungeonCode(code) || IsSmeltDungeonCode(code))
+        return (korean ? "던전 레벨." : "Dungeon Lv.") + Plain(DungeonLevel(code));
+    if (IsBattleFieldCode(code)) return std::string(korean ? "실마리온 고대전장" : "Silmarion Battle Field");
+    if (code == kPhantasmCodes[0]) return std::string(korean ? "몽환의 탑 - 환영의 호수" : "Phantasm Tower");
+    if (code == kPhantasmCodes[1]) return std::string(korean ? "몽환의 탑 - 환영의 숲" : "Phantasm Tower");
+    if (code == kPhantasmCodes[2]) return std::string(korean ? "몽환의 탑 - 환영의 설원" : "Phantasm Tower");
+    if (IsTrialTowerCode(code)) {
         const int floor = code % 1000;
         return korean ? "시련의 탑 " + Plain(floor) + "층" : "Tower of Trial " + Plain(floor) + "F";
     }
@@ -121,17 +112,17 @@ std::optional<std::string> StageCaption(int code, bool korean) {
 }
 
 std::optional<Clock> StartClock(int code) {
-    if (In(code, 1, 99999)) {
+    if (IsCampaignCode(code)) {
         const int r = CampaignNumber(code) % 20;
         if (r == 0) return Clock{5, 0};
         if (r == 5 || r == 10 || r == 15) return Clock{4, 0};
         return Clock{3, 0};
     }
-    if (In(code, 100001, 199999)) return Clock{2, 0};
-    if (In(code, 200001, 219999)) return Clock{1, 30};
-    if (In(code, 220001, 229999)) return Clock{1, 10};
-    if (In(code, 400001, 599999)) return Clock{2, 0};
-    if (In(code, 600001, 699999)) return Clock{1, 30};
+    if (IsSanctuaryCode(code)) return Clock{2, 0};
+    if (IsExpDungeonCode(code) || IsGoldDungeonCode(code)) return Clock{1, 30};
+    if (IsSmeltDungeonCode(code)) return Clock{1, 10};
+    if (IsWaveRunCode(code)) return Clock{2, 0};
+    if (IsTrialTowerCode(code)) return Clock{1, 30};
     return std::nullopt;
 }
 
@@ -139,14 +130,14 @@ std::string ClockText(int minutes, int seconds) { return Two(minutes) + " : " + 
 
 std::optional<std::string> StartWaveCaption(int code, bool korean) {
     const std::string prefix = korean ? "웨이브 0" : "WAVE 0";
-    if (In(code, 1, 99999)) return prefix + "<color=#ffae00><size=26> / 3</size></color>";
-    if (In(code, 100001, 199999) || In(code, 200001, 299999)) return std::string();
-    if (In(code, 400001, 499999)) return prefix + "<color=#ffae00><size=26> / 27</size></color>";
-    if (In(code, 500001, 599999)) return prefix + "<color=#ffae00><size=26> / 20</size></color>";
+    if (IsCampaignCode(code)) return prefix + "<color=#ffae00><size=26> / 3</size></color>";
+    if (IsSanctuaryCode(code) || IsDungeonCode(code)) return std::string();
+    if (IsBattleFieldCode(code)) return prefix + "<color=#ffae00><size=26> / 27</size></color>";
+    if (IsPhantasmCode(code)) return prefix + "<color=#ffae00><size=26> / 20</size></color>";
     return std::nullopt;
 }
 
-const char* BattleMusic(int code) { return In(code, 400001, 499999) ? "BGM003" : "BGM002"; }
+const char* BattleMusic(int code) { return IsBattleFieldCode(code) ? "BGM003" : "BGM002"; }
 
 std::array<int, 3> TrialTowerTrio(int season) {
     switch (season % 4) {
@@ -167,9 +158,9 @@ int TrialTowerParty(int season) {
 }
 
 int PhantasmTowerIndex(int code) {
-    if (code < 510001) return 0;
-    if (code <= 519999) return 1;
-    if (code <= 529999) return 2;
+    if (code < kPhantasmCodes[1]) return 0;
+    if (code < kPhantasmCodes[1] + 9999) return 1;
+    if (code < kPhantasmCodes[2] + 9999) return 2;
     return 0;
 }
 

@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "core/StageCode.h"
+
 namespace startrules {
 
 // The launch keys that select the stage code.
@@ -23,7 +25,7 @@ int TrialTowerBase(int season);
 int DecodeStageCode(const LaunchKeys& keys);
 
 // The campaign index of a code in 1 to 99999 (elite codes lose 50000).
-constexpr int CampaignNumber(int stageCode) { return stageCode % 50000; }
+using stagecode::CampaignNumber;
 
 // The background the code shows: 1 to 10 for the campaign look, or the mode's own number (100001, 200001,
 // 210001, 220001, 400001, 500001, 510001, 520001, 600001); 0 when the code shows none.

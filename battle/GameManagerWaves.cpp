@@ -22,10 +22,6 @@ using battleui::Show;
 
 namespace {
 
-bool IsCampaign(int stage) { return stage <= 99999; }
-bool IsPhantasm(int stage) { return stage >= 500001 && stage <= 599999; }
-bool IsSmelting(int stage) { return stage >= 220001 && stage <= 229999; }
-
 // The text of child index of obj, if it has one.
 engine::Text* ChildText(engine::GameObject* obj, int index) {
     if (obj == nullptr) return nullptr;
@@ -91,15 +87,15 @@ void GameManager::WaveStart() {
     gi_Wave += 1;
     const int w = gi_Wave;
     const std::string prefix = _Language == 2 ? "웨이브 " : "WAVE ";
-    if (IsCampaign(gi_Stage)) {
+    if (stagecode::IsCampaignCode(gi_Stage)) {
         if (w == 3) SwitchMusic(gi_Stage % 5 == 0 ? "BGM004" : "BGM003");
         SetText(WaveTxt, prefix + std::to_string(w) + "<color=#ffae00><size=26> / 3</size></color>");
-    } else if ((gi_Stage >= 100001 && gi_Stage <= 199999) || (gi_Stage >= 200001 && gi_Stage < 300000)) {
+    } else if (stagecode::IsSanctuaryCode(gi_Stage) || stagecode::IsDungeonCode(gi_Stage)) {
         SetText(WaveTxt, "");
     } else if (stagecode::IsBattleFieldCode(gi_Stage)) {
         TimeBonus();
         SetText(WaveTxt, prefix + std::to_string(w) + "<color=#ffae00><size=26> / 27</size></color>");
-    } else if (IsPhantasm(gi_Stage)) {
+    } else if (stagecode::IsPhantasmCode(gi_Stage)) {
         if (w % 5 == 1 && w > 1) SwitchMusic("BGM002");
         if (w % 5 == 0) SwitchMusic("BGM004");
         TimeBonus();
@@ -143,7 +139,7 @@ engine::Coroutine GameManager::Wave1FadeIn() {
     const engine::Vector3 pos3 = PositionOf(WaveF1Sprite);
     float posY = 0;
 
-    if (gi_Stage >= 400001 && gi_Stage <= 599999) {
+    if (stagecode::IsWaveRunCode(gi_Stage)) {
         MoveTo(WaveSprite, pos2);
         Colour(WaveSprite, engine::Color::white());
         if (engine::SpriteRenderer* s = WaveSprite.get())
@@ -200,7 +196,7 @@ void GameManager::WaveMonsterStart() {
         ScheduleResult("BattleFieldClearOn", 0.5f);
         return;
     }
-    if (IsPhantasm(gi_Stage) && gi_Wave >= 21) {
+    if (stagecode::IsPhantasmCode(gi_Stage) && gi_Wave >= 21) {
         b_GameClearOn = true;
         ScheduleResult("MtowerClearOn", 0.5f);
         return;
@@ -214,14 +210,14 @@ engine::Coroutine GameManager::WaveMonsterIn() {
     waveArrayNum = static_cast<int>(codes.size());
     if (!stagecode::IsBattleFieldCode(gi_Stage))
         SetText(MonKillTxt, KillCounterText(monKillNum, waveArrayNum));
-    const float _timeSum = IsSmelting(gi_Stage) ? 2.5f : 1.4f;
+    const float _timeSum = stagecode::IsSmeltDungeonCode(gi_Stage) ? 2.5f : 1.4f;
 
     for (int i = 0; i < waveArrayNum; ++i) {
         if (i > 0) co_await engine::WaitForSeconds{_timeSum};
         const std::vector<MovePath>& path = movePath ? *movePath : TileMaker::movePath;
         const MovePath start = path.empty() ? MovePath{} : path.front();
-        const engine::Vector3 at{startX + 0.96f * static_cast<float>(start.x),
-                                 startY + 0.99f * static_cast<float>(start.y), 0};
+        const WorldPos grid = MapGrid::GridWorld({static_cast<float>(start.x), static_cast<float>(start.y)});
+        const engine::Vector3 at{grid.x, grid.y, grid.z};
         if (spawnEnemyObjs.empty() || !spawnEnemyObjs[0].valid()) {
             engine::log::Error("GameManager: no monster template to spawn the wave with");
         } else {
@@ -229,7 +225,7 @@ engine::Coroutine GameManager::WaveMonsterIn() {
             if (Enemy* enemy = monster.GetComponent<Enemy>())
                 enemy->initMonSetting(codes[static_cast<size_t>(i)]);
         }
-        if (gi_Stage >= 400001 && gi_Stage <= 599999) MonLive(1);
+        if (stagecode::IsWaveRunCode(gi_Stage)) MonLive(1);
     }
     waveMonEnd = true;
 }
@@ -239,13 +235,13 @@ engine::Coroutine GameManager::WaveMonsterIn() {
 void GameManager::MonKill() {
     monKillNum += 1;
     SetText(MonKillTxt, KillCounterText(monKillNum, waveArrayNum));
-    if (gi_Stage <= 99999) {
+    if (stagecode::IsCampaignCode(gi_Stage)) {
         core::AddInt(core::keys::QuestDNum(1), 1);
         core::AddInt(core::keys::QuestWNum(1), 1);
     }
     if (monKillNum != waveArrayNum) return;
     monKillNum = 0;
-    if (gi_Stage <= 99999) {
+    if (stagecode::IsCampaignCode(gi_Stage)) {
         if (gi_Wave >= 3) {
             if (gameOverOn) return;
             b_GameClearOn = true;
@@ -253,7 +249,7 @@ void GameManager::MonKill() {
         } else {
             Invoke("WaveStart", 1.0f);
         }
-    } else if (!IsPhantasm(gi_Stage)) {
+    } else if (!stagecode::IsPhantasmCode(gi_Stage)) {
         DungenClearTimeOn();
     }
 }

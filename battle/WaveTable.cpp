@@ -2,6 +2,7 @@
 #include "battle/WaveTable.h"
 
 #include "battle/WaveTableData.h"
+#include "core/StageCode.h"
 
 namespace {
 
@@ -9,21 +10,21 @@ namespace data = wave_table_data;
 
 constexpr int kNoList = -1;
 
-constexpr int kEliteOffset = 50000;
+constexpr int kEliteOffset = stagecode::kEliteOffset;
 constexpr int kCampaignStages = 600;
 constexpr int kCampaignBaseStages = 200;
 constexpr int kCampaignWaves = 3;
-constexpr int kSanctuaryBase = 100000;
+constexpr int kSanctuaryBase = stagecode::kSanctuaryBase;
 constexpr int kSanctuaryFloors = 50;
-constexpr int kExperienceBase = 200000;
-constexpr int kGoldBase = 210000;
-constexpr int kSmeltingBase = 220000;
+constexpr int kExperienceBase = stagecode::kExpDungeonBase;
+constexpr int kGoldBase = stagecode::kGoldDungeonBase;
+constexpr int kSmeltingBase = stagecode::kSmeltDungeonBase;
 constexpr int kDungeonLevels = 40;
-constexpr int kBattleFieldCode = 400001;
+constexpr int kBattleFieldCode = stagecode::kBattleFieldCode;
 constexpr int kBattleFieldWaves = 27;
-constexpr int kPhantasmCodes[] = {500001, 510001, 520001};
+constexpr const int (&kPhantasmCodes)[3] = stagecode::kPhantasmCodes;
 constexpr int kPhantasmWaves = 20;
-constexpr int kTrialBases[] = {600000, 610000, 620000, 630000};
+constexpr const int (&kTrialBases)[4] = stagecode::kTrialTowerBases;
 constexpr int kTrialFloors = 40;
 
 // Position 1 to count of a code in the range just above base, or 0 outside it (no overflow for any code).

@@ -50,8 +50,8 @@ void LiveMonsters(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     battleplay::WithBattle(10, 1, [&](engine::Engine& eng, GameManager& gm) {
         const MovePath start = TileMaker::movePath.empty() ? MovePath{} : TileMaker::movePath.front();
-        const engine::Vector3 at{gm.startX + 0.96f * static_cast<float>(start.x),
-                                 gm.startY + 0.99f * static_cast<float>(start.y), 0};
+        const WorldPos grid = MapGrid::GridWorld({static_cast<float>(start.x), static_cast<float>(start.y)});
+        const engine::Vector3 at{grid.x, grid.y, grid.z};
         std::vector<engine::Ref<Enemy>> monsters;
         for (int i = 0; i < n; ++i) {
             engine::GameObject& o = engine::Instantiate(gm.spawnEnemyObjs[0], at);
@@ -75,14 +75,20 @@ void LiveMonsters(benchmark::State& state) {
 
 void RegisterBattles() {
     for (const battleplay::Battle& b : battleplay::kBattles)
-        benchmark::RegisterBenchmark(("BM_" + std::string(b.name)).c_str(),
-                                     [&b](benchmark::State& s) { WholeBattle(s, b); })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_" + std::string(b.name)).c_str(), [&b](benchmark::State& s) {
+            WholeBattle(s, b);
+        })->Unit(benchmark::kMillisecond);
 }
 
 const bool registered = (RegisterBattles(), true);
 
 }  // namespace
 
-BENCHMARK(LiveMonsters)->Name("BM_LiveMonsters")->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Arg(160)->Unit(
-    benchmark::kMicrosecond);
+BENCHMARK(LiveMonsters)
+    ->Name("BM_LiveMonsters")
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(40)
+    ->Arg(80)
+    ->Arg(160)
+    ->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 
 #include "core/CatalogueTablesData.h"
 #include "core/GameData.h"
+#include "core/StageCode.h"
 #include "platform/engine/Random.h"
 
 namespace {
@@ -17,7 +18,7 @@ int DrawEntry(const std::array<int, 250>& table, int r) {
 
 // Sanctuary floor of stage code 100000 + floor, 0 when the code is no sanctuary floor 1 to 50.
 int SanctuaryFloor(int stageCode) {
-    const int floor = stageCode - 100000;
+    const int floor = stagecode::SanctuaryFloor(stageCode);
     return floor >= 1 && floor <= 50 ? floor : 0;
 }
 
@@ -31,19 +32,11 @@ int GameData::HeroGearUpStone(int _HeroGearLv) const {
 
 int GameData::rewardDungeon(int gi_Stage) const {
     // Levels 1 to 40 of the experience, gold and smelting dungeons.
-    if (gi_Stage >= 200001 && gi_Stage <= 200040) {
-        const int k = gi_Stage - 200000;
-        return 1140 + 76 * k * (k - 1);
-    }
-    if (gi_Stage >= 210001 && gi_Stage <= 210040) {
-        const int k = gi_Stage - 210000;
-        return 1170 + 195 * k * (k - 1) / 2;
-    }
-    if (gi_Stage >= 220001 && gi_Stage <= 220040) {
-        const int k = gi_Stage - 220000;
-        return 30 * k;
-    }
-    return 0;
+    const int k = stagecode::DungeonLevel(gi_Stage);
+    if (k < 1 || k > 40) return 0;
+    if (stagecode::IsExpDungeonCode(gi_Stage)) return 1140 + 76 * k * (k - 1);
+    if (stagecode::IsGoldDungeonCode(gi_Stage)) return 1170 + 195 * k * (k - 1) / 2;
+    return 30 * k;
 }
 
 int GameData::rewardSanctuary1(int gi_Stage) const {

@@ -1,6 +1,8 @@
 // Grid-to-world mapping of the battle map and the placement of the gate or gold portal.
 #include "stages/MapGrid.h"
 
+#include "core/StageCode.h"
+
 namespace MapGrid {
 
 WorldPos TileWorld(GridPos grid, TileKind kind) {
@@ -18,14 +20,13 @@ WorldPos MonsterWorld(MovePath point) {
 PathEnd PathEndFor(int stageCode, std::span<const MovePath> path) {
     PathEnd end;
     if (path.empty()) return end;  // a code without a layout gets nothing at its (missing) end
-    const bool noGate = (stageCode >= 220001 && stageCode <= 229999) ||
-                        (stageCode >= 400001 && stageCode <= 499999) ||
-                        (stageCode >= 600001 && stageCode <= 699999);
+    const bool noGate = stagecode::IsSmeltDungeonCode(stageCode) || stagecode::IsBattleFieldCode(stageCode) ||
+                        stagecode::IsTrialTowerCode(stageCode);
     if (noGate) return end;
     // One world unit per grid step here, not the tile spacing.
     const float x = static_cast<float>(path.back().x);
     const float y = static_cast<float>(path.back().y);
-    if (stageCode >= 210001 && stageCode <= 219999) {
+    if (stagecode::IsGoldDungeonCode(stageCode)) {
         end.kind = PathEndKind::GoldPortal;
         end.world = {startX + x - 0.2f, startY + y, 0.0f};
         end.resource = kGoldPortalResource;

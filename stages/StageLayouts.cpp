@@ -5,19 +5,19 @@ namespace StageLayouts {
 
 namespace {
 
-constexpr int kTrialBases[] = {600001, 610001, 620001, 630001};
 constexpr int kTrialFloors = 40;
 
 const StageLayout* LayoutFor(int stageNum) {
     if (stageNum >= 1 && stageNum <= 600) return Campaign((stageNum - 1) % 200 / 5 + 1);
-    if (stageNum >= 100001 && stageNum <= 100050) return Sanctuary((stageNum - 100001) % 5 + 1);
-    if (stageNum >= 200001 && stageNum <= 209999) return &ExperienceDungeon();
-    if (stageNum >= 210001 && stageNum <= 219999) return &GoldDungeon();
-    if (stageNum >= 220001 && stageNum <= 229999) return &SmeltingDungeon();
-    if (stageNum >= 400001 && stageNum <= 499999) return &BattleField();
+    if (stagecode::IsSanctuaryCode(stageNum) && stagecode::SanctuaryFloor(stageNum) <= 50)
+        return Sanctuary((stagecode::SanctuaryFloor(stageNum) - 1) % 5 + 1);
+    if (stagecode::IsExpDungeonCode(stageNum)) return &ExperienceDungeon();
+    if (stagecode::IsGoldDungeonCode(stageNum)) return &GoldDungeon();
+    if (stagecode::IsSmeltDungeonCode(stageNum)) return &SmeltingDungeon();
+    if (stagecode::IsBattleFieldCode(stageNum)) return &BattleField();
     if (const StageLayout* phantasm = Phantasm(stageNum)) return phantasm;
-    for (int base : kTrialBases)
-        if (stageNum >= base && stageNum < base + kTrialFloors) return Trial(base);
+    for (int floor0 : stagecode::kTrialTowerBases)
+        if (stageNum > floor0 && stageNum <= floor0 + kTrialFloors) return Trial(floor0 + 1);
     return nullptr;
 }
 

@@ -43,7 +43,7 @@ namespace StageLayouts {
 
 inline constexpr int kCampaignLayoutCount = 40;
 inline constexpr int kSanctuaryLayoutCount = 5;
-inline constexpr int kEliteOffset = 50000;
+inline constexpr int kEliteOffset = stagecode::kEliteOffset;
 
 // The table itself; a number outside the table gives nullptr.
 const StageLayout* Campaign(int layoutNumber);   // 1 to 40

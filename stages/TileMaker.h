@@ -7,14 +7,15 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Resources.h"
+#include "stages/MapGrid.h"
 #include "stages/MovePath.h"
 
 class TileMaker : public engine::Behaviour {
   public:
     using MovePath = ::MovePath;
 
-    static inline float startX = -2.4f;  // world x of grid column 0
-    static inline float startY = -1.6f;  // world y of grid row 0
+    static constexpr float startX = MapGrid::startX;  // world x of grid column 0
+    static constexpr float startY = MapGrid::startY;  // world y of grid row 0
 
     // The five tile templates by kind: road connector, road node, platform, start marker, end marker.
     std::array<engine::Template, 5> tileTemplates;

@@ -7,6 +7,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
+#include "stages/MapGrid.h"
 #include "units/HeroStats.h"
 #include "units/IDamageable.h"
 
@@ -57,8 +58,8 @@ class Army : public engine::Behaviour, public IDamageable, public units::HeroSta
     float tanFadeSpeed = 7;
     float skillIconSize = 5.5f;
     engine::Vector3 searchingMonPos;
-    float startX = -2.4f;
-    float startY = -1.6f;
+    float startX = MapGrid::startX;
+    float startY = MapGrid::startY;
     std::vector<ObjectRef> tan_;
     bool enableAttack = true;
 

@@ -172,7 +172,8 @@ void Enemy::Start() {
 engine::Vector3 Enemy::PathPoint(int index) const {
     if (movePath == nullptr || index < 0 || index >= static_cast<int>(movePath->size())) return nowPos;
     const MovePath& p = (*movePath)[static_cast<size_t>(index)];
-    return {startX + 0.96f * static_cast<float>(p.x), startY + 0.99f * static_cast<float>(p.y), 0};
+    const WorldPos world = MapGrid::MonsterWorld(p);
+    return {world.x, world.y, world.z};
 }
 
 engine::SkeletonAnimation* Enemy::Skeleton() const {

@@ -7,6 +7,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
+#include "stages/MapGrid.h"
 #include "stages/MovePath.h"
 #include "units/IDamageable.h"
 
@@ -27,8 +28,8 @@ class Enemy : public engine::Behaviour, public IDamageable {
     // Where the monster template is registered (element 0 of the controller's spawnEnemyObjs).
     static constexpr const char* kTemplatePath = "Battle/Enemy";
     // World origin of the monster path grid: 0.3 above the tiles, so monsters walk over the road.
-    static inline float startX = -2.4f;
-    static inline float startY = -1.3f;
+    static constexpr float startX = MapGrid::startX;
+    static constexpr float startY = MapGrid::monsterStartY;
 
     // ---- Set-up values (initMonSetting) ----
     int monNum = 0;   // the kind (elite and boss codes reduced), or the field-boss code

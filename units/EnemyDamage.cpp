@@ -180,11 +180,11 @@ void Enemy::DeadPointEnd() {
     GameManager* gm = GameData::Instance().gameManager;
     if (gm == nullptr) return;
     gm->MpPointUp(static_cast<float>(5 * gm->gi_Wave + 5));
-    if (StageNum >= 400001 && StageNum <= 499999) {
+    if (stagecode::IsBattleFieldCode(StageNum)) {
         gm->GameScore(MonScore);
         gm->MonLive(-1);
         gm->MonLiveMonKill();
-    } else if (StageNum >= 500001 && StageNum <= 599999) {
+    } else if (stagecode::IsPhantasmCode(StageNum)) {
         gm->GameScore(MonScore);
         gm->MonLive(-1);
         gm->MonKill();
@@ -211,9 +211,9 @@ void Enemy::DeadKillEnd() {
     Death = true;
     currentState = EnemyState::dead;
     if (GameManager* gm = GameData::Instance().gameManager) {
-        if (StageNum >= 600000) {
+        if (StageNum >= stagecode::kTrialTowerBases[0]) {
             gm->MonKill();
-        } else if (StageNum >= 500001 && StageNum <= 599999) {
+        } else if (stagecode::IsPhantasmCode(StageNum)) {
             gm->MonLive(-1);
             gm->MonKill();
         } else if (monBoss == MonsterSetup::kFieldBoss && stagecode::IsGoldDungeonCode(StageNum)) {

@@ -1,6 +1,7 @@
 // A monster's frame step: the skill gauge, the hit flash and the walk along the stage path by state.
 #include <cmath>
 
+#include "core/StageCode.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
@@ -11,7 +12,7 @@ namespace {
 
 // Battle field and trial tower: monsters walk the path round and round.
 bool LoopsThePath(int stage) {
-    return (stage >= 400001 && stage <= 499999) || (stage >= 600001 && stage <= 699999);
+    return stagecode::IsBattleFieldCode(stage) || stagecode::IsTrialTowerCode(stage);
 }
 
 }  // namespace

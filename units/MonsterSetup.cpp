@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "stages/MapGrid.h"
 #include "units/MonsterTable.h"
 
 namespace {
@@ -19,14 +20,14 @@ int CampaignLevel(int code, int wave) {
 
 // Offset of a trial-tower stage code from its season base plus one, or 0 outside the four bases.
 int TrialFloor(int code) {
-    for (int base : {600001, 610001, 620001, 630001}) {
-        if (code >= base && code <= base + 39) return code - base + 1;
+    for (int base : stagecode::kTrialTowerBases) {
+        if (code > base && code <= base + 40) return code - base;
     }
     return 0;
 }
 
 bool IsPhantasm(int code) {
-    for (int base : {500001, 510001, 520001}) {
+    for (int base : stagecode::kPhantasmCodes) {
         if (code >= base && code <= base + 9998) return true;
     }
     return false;
@@ -46,11 +47,15 @@ int MonsterSetup::Level(int stageCode, int wave) {
         if (wave >= 1 && wave <= 3) return CampaignLevel(stageCode, wave);
         return kOtherLevel;
     }
-    if (stageCode >= 100001 && stageCode <= 100050) return MonsterTable::SanctuaryLevel(stageCode - 100000);
-    if (stageCode >= 200001 && stageCode <= 200040) return MonsterTable::DungeonLevel(stageCode - 200000);
-    if (stageCode >= 210001 && stageCode <= 210040) return MonsterTable::DungeonLevel(stageCode - 210000) - 4;
-    if (stageCode >= 220001 && stageCode <= 220040) return MonsterTable::DungeonLevel(stageCode - 220000) + 3;
-    if (stageCode >= 400001 && stageCode <= 499999) {
+    const int floor = stagecode::SanctuaryFloor(stageCode);
+    if (stagecode::IsSanctuaryCode(stageCode) && floor <= 50) return MonsterTable::SanctuaryLevel(floor);
+    const int level = stagecode::DungeonLevel(stageCode);
+    if (level >= 1 && level <= 40) {
+        if (stagecode::IsExpDungeonCode(stageCode)) return MonsterTable::DungeonLevel(level);
+        if (stagecode::IsGoldDungeonCode(stageCode)) return MonsterTable::DungeonLevel(level) - 4;
+        return MonsterTable::DungeonLevel(level) + 3;
+    }
+    if (stagecode::IsBattleFieldCode(stageCode)) {
         if (wave >= 1 && wave <= 27) return MonsterTable::BattleFieldLevel(wave);
         return kOtherLevel;
     }
@@ -94,7 +99,8 @@ std::optional<MonsterSetup::NodeRange> MonsterSetup::SmeltingNodeRange(int pathC
 }
 
 MonsterSetup::Position MonsterSetup::PathPoint(int x, int y) {
-    return {kStartX + 0.96f * static_cast<float>(x), kStartY + 0.99f * static_cast<float>(y)};
+    const WorldPos world = MapGrid::MonsterWorld(MovePath{x, y});
+    return {world.x, world.y};
 }
 
 MonsterSetup MonsterSetup::Compute(int monNum, int stageCode, int wave) {

@@ -101,6 +101,4 @@ struct MonsterSetup {
         float y;
     };
     static Position PathPoint(int x, int y);
-    static constexpr float kStartX = -2.4f;
-    static constexpr float kStartY = -1.3f;
 };
