@@ -103,10 +103,23 @@ int Driver::Run(std::istream& script, const std::string& source) {
     return failed_ ? 1 : 0;
 }
 
+void Driver::StartIfNeeded(const std::string& command) {
+    static const char* const kBeforeTheGame[] = {"scene", "set",       "get", "backend", "random",
+                                                 "login", "catalogue", "log", "save",    "quit"};
+    if (startScene_.empty()) return;
+    for (const char* c : kBeforeTheGame)
+        if (command == c) return;
+    auto& scenes = engine_.scenes();
+    if (scenes.loadCount() > 0 || scenes.loadPending() || !scenes.Has(startScene_)) return;
+    scenes.LoadScene(startScene_);
+    Frames(2);  // as `scene`: the load happens at the end of the first frame, the scene's first is the second
+}
+
 bool Driver::Dispatch(const std::vector<std::string>& words, int) {
     const std::string& name = words[0];
     bool expect = name == "expect";
     std::vector<std::string> rest(words.begin() + 1, words.end());
+    StartIfNeeded(expect && !rest.empty() ? rest[0] : name);
     if (expect) {
         if (rest.empty()) {
             error_ = "expect needs a query: expect QUERY ARG... VALUE";
@@ -385,11 +398,26 @@ void Driver::RegisterEngineCommands() {
         d.engine().random().Script(values);
         return true;
     });
-    RegisterQuery("text", 1, "text NAME",
+    RegisterQuery("text", 1, "text NAME [VALUE]",
                   [](Driver& d, const std::vector<std::string>& a) -> std::optional<std::string> {
                       GameObject* o = d.Resolve(a[0]);
                       if (!o) {
                           d.Problem("no object named \"" + a[0] + "\"");
+                          return std::nullopt;
+                      }
+                      if (a.size() >= 2) {
+                          // Typing: the field takes the keyboard, gets the text in place of its own, and
+                          // the edit ends, as when a player taps the field, types and leaves it.
+                          auto* field = o->GetComponent<engine::InputField>();
+                          if (!field || !o->activeInHierarchy() || !field->interactable) {
+                              d.Problem("\"" + a[0] + "\" is no input field that takes typing");
+                              return std::nullopt;
+                          }
+                          auto& in = d.engine().input();
+                          in.Focus(field);
+                          field->SetText(a[1]);
+                          in.Focus(nullptr);
+                          d.Frames(1);
                           return std::nullopt;
                       }
                       if (!HasText(*o)) {

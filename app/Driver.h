@@ -49,6 +49,10 @@ class Driver {
     void Error(const std::string& message) { error_ = message; }
     void Problem(const std::string& message) { problem_ = message; }
     bool quitRequested() const { return quit_; }
+    // The scene the game opens on when the script loads none itself: it is loaded before the first
+    // command that runs the game (every command but scene, set, get, backend, random, login, catalogue,
+    // log, save and quit). Empty: none.
+    void SetStartScene(std::string name) { startScene_ = std::move(name); }
 
     // Splits a line into words: spaces separate, "double quotes" hold spaces, \" \\ and \n inside them.
     static bool Split(const std::string& line, std::vector<std::string>& words, std::string& error);
@@ -62,6 +66,7 @@ class Driver {
         Printer printer;
     };
     bool Dispatch(const std::vector<std::string>& words, int line);
+    void StartIfNeeded(const std::string& command);
     void RegisterEngineCommands();
 
     engine::Engine& engine_;
@@ -71,6 +76,7 @@ class Driver {
     std::map<std::string, Entry> commands_;
     std::map<std::string, std::function<bool(const std::string&, const std::string&)>> expectRules_;
     std::string error_, problem_;
+    std::string startScene_;
     bool failed_ = false;
     bool quit_ = false;
 };

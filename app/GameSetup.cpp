@@ -9,6 +9,7 @@
 #include "app/GameCommands.h"
 #include "battle/GameScene.h"
 #include "battle/TitleSceneStandIn.h"
+#include "core/LogoScene.h"
 #include "core/SoundClips.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/engine/Engine.h"
@@ -40,6 +41,7 @@ bool InstallPlatform(engine::Engine& engine, const std::filesystem::path& dataFo
 
 void RegisterScenes(engine::Engine& engine) {
     RegisterEngineTestScene(engine);
+    RegisterLogoScene(engine);
     RegisterGameScene(engine);
     RegisterTitleSceneStandIn(engine);
 }
@@ -49,6 +51,7 @@ void RegisterGameCommands(Driver& driver) {
     RegisterCatalogueCommand(driver);
     RegisterLogCommands(driver);
     RegisterBackendCommands(driver);
+    RegisterLoginCommand(driver);
 }
 
 }  // namespace app

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
         }
         app::Driver driver(engine, std::cout, std::cerr, fps);
         app::RegisterGameCommands(driver);
+        driver.SetStartScene("LogoScene");
         int rc;
         if (script == "-") {
             rc = driver.Run(std::cin, "stdin");
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     if (!script.empty()) {
         app::Driver driver(engine, std::cout, std::cerr, fps);
         app::RegisterGameCommands(driver);
+        driver.SetStartScene("LogoScene");
         if (script == "-") {
             scriptRc = driver.Run(std::cin, "stdin");
         } else {
@@ -118,8 +120,9 @@ int main(int argc, char** argv) {
             engine.Quit();
             return scriptRc;
         }
-    } else {
-        // The start-up scene when there is one, else the battle with the stored launch keys.
+    }
+    // A script that loaded no scene leaves the game to start as usual, at the start-up scene.
+    if (engine.scenes().loadCount() == 0 && !engine.scenes().loadPending()) {
         const char* first = engine.scenes().Has("LogoScene")   ? "LogoScene"
                             : engine.scenes().Has("GameScene") ? "GameScene"
                                                                : "EngineTest";

@@ -67,6 +67,7 @@ class Window {
         if (!renderer_) return false;
         scene_ = std::make_unique<SceneRenderer>(renderer_);
         audio_.Open(engine_);
+        SyncScreen();
         return true;
     }
 
@@ -79,6 +80,7 @@ class Window {
             SDL_Event ev;
             while (SDL_PollEvent(&ev)) Handle(ev);
             if (!running_) break;
+            SyncTextInput();
             if (minimised_) {
                 SDL_WaitEventTimeout(nullptr, 100);
                 last = SDL_GetPerformanceCounter();
@@ -101,6 +103,25 @@ class Window {
     }
 
   private:
+    // The engine's screen is the window.
+    void SyncScreen() {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        if (w <= 0 || h <= 0) return;
+        engine_.input().camera().screenWidth = w;
+        engine_.input().camera().screenHeight = h;
+    }
+
+    // The keyboard types (input methods included) only while an input field has the keyboard.
+    void SyncTextInput() {
+        bool want = engine_.input().focusedField() != nullptr;
+        if (want == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+        if (want)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
+
     CanvasMapping PointerMapping() const {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
@@ -114,6 +135,7 @@ class Window {
                 running_ = false;
                 break;
             case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreen();
                 if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
                     minimised_ = true;
                     audio_.SetPaused(true);
@@ -148,11 +170,25 @@ class Window {
                                                    static_cast<float>(ev.button.y)));
                 }
                 break;
-            case SDL_KEYDOWN:
-                if (ev.key.repeat == 0 &&
-                    (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK))
-                    input.BackKey();
+            case SDL_TEXTINPUT:
+                input.TypeText(ev.text.text);
                 break;
+            case SDL_TEXTEDITING:
+                input.ComposeText(ev.edit.text);
+                break;
+            case SDL_KEYDOWN: {
+                SDL_Keycode key = ev.key.keysym.sym;
+                bool typing = input.focusedField() != nullptr;
+                if (typing && key == SDLK_BACKSPACE) {
+                    input.Backspace();
+                } else if (typing && ev.key.repeat == 0 &&
+                           (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE)) {
+                    input.SubmitText();  // Escape first puts the keyboard away, as the back key does
+                } else if (ev.key.repeat == 0 && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) {
+                    input.BackKey();
+                }
+                break;
+            }
             default:
                 break;
         }

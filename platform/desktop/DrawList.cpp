@@ -172,6 +172,7 @@ void WalkUi(engine::Engine& e, GameObject& o, float alpha, float rotation, bool 
         }
         if (auto* f = o.GetComponent<engine::InputField>(); f && !HasTextBelow(o)) {
             std::string shown = f->shownText();
+            if (f->isFocused()) shown += "|";  // the caret
             if (!shown.empty())
                 text(shown, 28, engine::Text::Align::MiddleLeft, {0.1f, 0.1f, 0.1f, alpha}, false);
         }

@@ -10,17 +10,7 @@ using engine::Vector2;
 
 ViewportRect CameraViewport(int screenWidth, int screenHeight) {
     ViewportRect v;
-    if (screenWidth <= 0 || screenHeight <= 0) return v;
-    float ratio = static_cast<float>(screenHeight) / static_cast<float>(screenWidth);
-    if (ratio >= 1.779f) return v;
-    float a = (static_cast<float>(screenWidth) / static_cast<float>(screenHeight)) / 0.5625f;
-    if (a < 1) {
-        v.height = a;
-        v.y = (1 - a) / 2;
-    } else {
-        v.width = 1 / a;
-        v.x = (1 - 1 / a) / 2;
-    }
+    Camera::FitNineBySixteen(v, screenWidth, screenHeight);
     return v;
 }
 

@@ -5,13 +5,10 @@
 
 namespace desktop {
 
-// A camera viewport as fractions of the screen, origin bottom-left.
-struct ViewportRect {
-    float x = 0, y = 0, width = 1, height = 1;
-};
+using engine::ViewportRect;
 
-// The camera's rule: screens 16:9 or taller keep the whole screen; wider ones get bars so that a 9:16 area
-// remains (bars above and below when a is below 1, else left and right).
+// The camera's rule on a whole-screen viewport: screens 16:9 or taller keep the whole screen; wider ones get
+// bars so that a 9:16 area remains (engine::Camera::FitNineBySixteen).
 ViewportRect CameraViewport(int screenWidth, int screenHeight);
 
 // Where the 720 x 1280 canvas lies in a window: window pixel = corner + canvas pixel * scale (y downwards).

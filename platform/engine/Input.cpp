@@ -12,6 +12,21 @@
 
 namespace engine {
 
+bool Camera::FitNineBySixteen(ViewportRect& v, int screenWidth, int screenHeight) {
+    if (screenWidth <= 0 || screenHeight <= 0) return false;
+    float ratio = static_cast<float>(screenHeight) / static_cast<float>(screenWidth);
+    if (ratio >= 1.779f) return false;
+    float a = (static_cast<float>(screenWidth) / static_cast<float>(screenHeight)) / 0.5625f;
+    if (a < 1) {
+        v.height = a;
+        v.y = (1 - a) / 2;
+    } else {
+        v.width = 1 / a;
+        v.x = (1 - 1 / a) / 2;
+    }
+    return true;
+}
+
 Vector3 Camera::ScreenToWorldPoint(Vector2 s) const {
     float ppu = kHeight / (2 * orthographicSize);
     return {position.x + (s.x - kWidth / 2) / ppu, position.y + (s.y - kHeight / 2) / ppu, 0};
@@ -22,12 +37,34 @@ Vector2 Camera::WorldToScreenPoint(Vector3 w) const {
     return {(w.x - position.x) * ppu + kWidth / 2, (w.y - position.y) * ppu + kHeight / 2};
 }
 
-void InputSystem::PointerDown(Vector2 s) { queue_.push_back({Event::Kind::Down, s, {}}); }
-void InputSystem::PointerMove(Vector2 s) { queue_.push_back({Event::Kind::Move, s, {}}); }
-void InputSystem::PointerUp(Vector2 s) { queue_.push_back({Event::Kind::Up, s, {}}); }
-void InputSystem::BackKey() { queue_.push_back({Event::Kind::Back, {}, {}}); }
+void InputSystem::PointerDown(Vector2 s) { queue_.push_back({Event::Kind::Down, s, {}, {}}); }
+void InputSystem::PointerMove(Vector2 s) { queue_.push_back({Event::Kind::Move, s, {}, {}}); }
+void InputSystem::PointerUp(Vector2 s) { queue_.push_back({Event::Kind::Up, s, {}, {}}); }
+void InputSystem::BackKey() { queue_.push_back({Event::Kind::Back, {}, {}, {}}); }
 void InputSystem::PointerDownOn(GameObject& target, Vector2 s) {
-    queue_.push_back({Event::Kind::DownOn, s, Ref<GameObject>(&target)});
+    queue_.push_back({Event::Kind::DownOn, s, Ref<GameObject>(&target), {}});
+}
+
+void InputSystem::TypeText(const std::string& t) { queue_.push_back({Event::Kind::Text, {}, {}, t}); }
+void InputSystem::ComposeText(const std::string& t) { queue_.push_back({Event::Kind::Compose, {}, {}, t}); }
+void InputSystem::Backspace() { queue_.push_back({Event::Kind::Backspace, {}, {}, {}}); }
+void InputSystem::SubmitText() { queue_.push_back({Event::Kind::Submit, {}, {}, {}}); }
+
+InputField* InputSystem::focusedField() const {
+    InputField* f = focused_.get();
+    return f && f->gameObject().activeInHierarchy() && f->interactable ? f : nullptr;
+}
+
+void InputSystem::Focus(InputField* field) {
+    InputField* old = focused_.get();
+    if (old == field) return;
+    focused_ = Ref<InputField>(field);
+    if (field) field->focused_ = true;
+    if (old) {
+        old->focused_ = false;
+        old->composition_.clear();
+        old->onEndEdit.Invoke(old->text());
+    }
 }
 
 void InputSystem::ProcessEvents() {
@@ -40,7 +77,7 @@ void InputSystem::ProcessEvents() {
 
 namespace {
 bool IsReceiver(const GameObject& o) {
-    if (o.GetComponent<Button>() || o.GetComponent<Toggle>()) return true;
+    if (o.GetComponent<Button>() || o.GetComponent<Toggle>() || o.GetComponent<InputField>()) return true;
     for (auto& c : o.components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->HandlesPointer()) return true;
     return false;
@@ -136,6 +173,7 @@ void InputSystem::Dispatch(const Event& e) {
             GameObject* hit = e.kind == Event::Kind::DownOn ? e.target.get() : HitTest(e.screen);
             receiver_ = Ref<GameObject>(hit ? Bubble(hit) : nullptr);
             direct_ = e.kind == Event::Kind::DownOn;
+            if (InputField* f = focused_.get(); f && receiver_.get() != &f->gameObject()) Focus(nullptr);
             deliver(receiver_.get(), eventAt(e.screen), &Behaviour::OnPointerDown);
             break;
         }
@@ -159,10 +197,23 @@ void InputSystem::Dispatch(const Event& e) {
                 deliver(r, pe, &Behaviour::OnPointerClick);
                 if (auto* b = r->GetComponent<Button>()) b->Press();
                 if (auto* t = r->GetComponent<Toggle>(); t && t->interactable) t->SetIsOn(!t->isOn());
+                if (auto* f = r->GetComponent<InputField>(); f && f->interactable) Focus(f);
             }
             receiver_.reset();
             break;
         }
+        case Event::Kind::Text:
+            if (InputField* f = focusedField()) f->Append(e.text);
+            break;
+        case Event::Kind::Compose:
+            if (InputField* f = focusedField()) f->SetComposition(e.text);
+            break;
+        case Event::Kind::Backspace:
+            if (InputField* f = focusedField()) f->Backspace();
+            break;
+        case Event::Kind::Submit:
+            Focus(nullptr);
+            break;
     }
 }
 

@@ -1,5 +1,6 @@
 // Input: pointer events delivered to the front-most receiver, the back key, screen and world points.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -9,12 +10,25 @@ namespace engine {
 
 class Engine;
 class GameObject;
+class InputField;
+
+// A camera viewport as fractions of the screen, origin bottom-left.
+struct ViewportRect {
+    float x = 0, y = 0, width = 1, height = 1;
+};
 
 // The world camera: orthographic, 100 pixels a world unit on the 720 x 1280 canvas.
 struct Camera {
     static constexpr float kWidth = 720, kHeight = 1280;
     Vector3 position{0, 0, -10};
     float orthographicSize = 6.4f;  // half the height in world units
+    ViewportRect rect;              // the part of the screen the camera draws into
+    // The device screen in pixels; the window sets it to its own size.
+    int screenWidth = 720, screenHeight = 1280;
+    // Fits a 9:16 area into a screen: screens 16:9 or taller keep the viewport; wider ones get bars above
+    // and below (a = (width / height) / 0.5625 below 1) or left and right, and only the two values of that
+    // side change. False when the viewport is kept.
+    static bool FitNineBySixteen(ViewportRect& viewport, int screenWidth, int screenHeight);
     Vector3 ScreenToWorldPoint(Vector2 screen) const;
     Vector2 WorldToScreenPoint(Vector3 world) const;
 };
@@ -29,6 +43,16 @@ class InputSystem {
     void BackKey();
     // Direct delivery to an object (the driver's tap and drag), as if the pointer were on it.
     void PointerDownOn(GameObject& target, Vector2 screen);
+    // Keyboard text for the focused input field, queued like the pointer: typed UTF-8 text, the input
+    // method's composition in progress, a backspace, and Enter (which ends the edit).
+    void TypeText(const std::string& utf8);
+    void ComposeText(const std::string& utf8);
+    void Backspace();
+    void SubmitText();
+    // The input field that has the keyboard: a tap on a field gives it the keyboard, a press anywhere else
+    // (or Enter) ends its edit (onEndEdit). Null when none.
+    InputField* focusedField() const;
+    void Focus(InputField* field);
 
     // Called by the engine at the start of each frame.
     void ProcessEvents();
@@ -56,9 +80,10 @@ class InputSystem {
 
   private:
     struct Event {
-        enum class Kind { Down, Move, Up, Back, DownOn } kind;
+        enum class Kind { Down, Move, Up, Back, DownOn, Text, Compose, Backspace, Submit } kind;
         Vector2 screen;
         Ref<GameObject> target;
+        std::string text;
     };
     void Dispatch(const Event& e);
     Engine& engine_;
@@ -67,6 +92,7 @@ class InputSystem {
     Vector2 mouse_;
     bool pressed_ = false, downThisFrame_ = false, upThisFrame_ = false, backThisFrame_ = false;
     Ref<GameObject> receiver_;
+    Ref<InputField> focused_;
     bool direct_ = false;
 };
 

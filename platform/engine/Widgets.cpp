@@ -97,13 +97,22 @@ void Toggle::SetIsOn(bool on) {
 }
 void Toggle::Inspect(FieldList& in) const { in.Field("isOn", isOn_); }
 
+namespace {
+// Bytes of the UTF-8 character that starts with this byte.
+size_t CharLength(unsigned char c) { return c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4; }
+size_t CharCount(const std::string& s) {
+    size_t chars = 0;
+    for (size_t i = 0; i < s.size(); i += CharLength(static_cast<unsigned char>(s[i]))) ++chars;
+    return chars;
+}
+}  // namespace
+
 void InputField::SetText(std::string t) {
     if (characterLimit > 0) {
         // Cut at a whole character.
         size_t chars = 0, i = 0;
         while (i < t.size() && chars < static_cast<size_t>(characterLimit)) {
-            unsigned char c = static_cast<unsigned char>(t[i]);
-            i += c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+            i += CharLength(static_cast<unsigned char>(t[i]));
             ++chars;
         }
         if (i < t.size()) t.resize(i);
@@ -113,12 +122,32 @@ void InputField::SetText(std::string t) {
     onValueChanged.Invoke(text_);
 }
 
-std::string InputField::shownText() const {
-    if (contentType != ContentType::Password) return text_;
-    return std::string(text_.size(), '*');
+void InputField::Append(const std::string& typed) {
+    composition_.clear();
+    // Line breaks and other control characters do not go into a one-line field.
+    std::string clean;
+    for (char c : typed)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) clean += c;
+    if (!clean.empty()) SetText(text_ + clean);
 }
 
-void InputField::Inspect(FieldList& in) const { in.Field("text", shownText()); }
+void InputField::Backspace() {
+    if (!composition_.empty()) return;  // the input method handles its own composition
+    if (text_.empty()) return;
+    size_t i = text_.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) --i;
+    SetText(text_.substr(0, i));
+}
+
+std::string InputField::shownText() const {
+    if (contentType != ContentType::Password) return text_ + composition_;
+    return std::string(CharCount(text_) + CharCount(composition_), '*');
+}
+
+void InputField::Inspect(FieldList& in) const {
+    in.Field("text", shownText());
+    in.Field("isFocused", focused_);
+}
 
 void SpriteRenderer::Inspect(FieldList& in) const {
     in.Field("sprite", sprite);

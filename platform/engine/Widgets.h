@@ -166,22 +166,35 @@ class Toggle : public Component {
     bool isOn_ = false;
 };
 
+// A text box: a tap focuses it, then typed text goes in (the window's keyboard, or the driver's
+// `text NAME VALUE`); a password is shown masked and never inspected in the clear.
 class InputField : public Component {
   public:
     enum class ContentType { Standard, EmailAddress, Password, IntegerNumber };
     ContentType contentType = ContentType::Standard;
     int characterLimit = 0;
+    bool interactable = true;
     UnityEvent<std::string> onValueChanged;
     UnityEvent<std::string> onEndEdit;
     std::string TypeName() const override { return "InputField"; }
     const std::string& text() const { return text_; }
     void SetText(std::string t);
-    // What the field shows: a password as asterisks.
+    // Typing at the end: whole UTF-8 characters; a backspace removes the last character.
+    void Append(const std::string& typed);
+    void Backspace();
+    // Text being composed by an input method (a Hangul syllable in the making), shown but not yet typed.
+    const std::string& composition() const { return composition_; }
+    void SetComposition(std::string c) { composition_ = std::move(c); }
+    bool isFocused() const { return focused_; }
+    // What the field shows: the text and the composition, a password as one asterisk a character.
     std::string shownText() const;
     void Inspect(FieldList& in) const override;
 
   private:
+    friend class InputSystem;
     std::string text_;
+    std::string composition_;
+    bool focused_ = false;
 };
 
 // A sprite drawn in the world.

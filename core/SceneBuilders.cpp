@@ -1,0 +1,57 @@
+// Builders of the UI objects scenes are authored from: boxes, labels, images, wired controls, panels.
+#include "core/SceneBuilders.h"
+
+#include "core/Localizer/TextLocalizer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Widgets.h"
+
+namespace scenebuild {
+
+engine::GameObject& Ui(const std::string& name, engine::GameObject& parent, float x, float y, float w, float h,
+                       bool active) {
+    engine::GameObject& o = engine::GameObject::Create(name, &parent);
+    o.AddComponent<engine::RectTransform>().sizeDelta = {w, h};
+    o.transform().localPosition = {x, y, 0};
+    if (!active) o.SetActive(false);
+    return o;
+}
+
+engine::Text& Label(const std::string& name, engine::GameObject& parent, float x, float y, float w, float h,
+                    const std::string& text, int fontSize) {
+    auto& t = Ui(name, parent, x, y, w, h).AddComponent<engine::Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    return t;
+}
+
+engine::Text& LocalLabel(const std::string& name, engine::GameObject& parent, float x, float y, float w,
+                         float h, const std::string& kr, const std::string& en, int fontSize) {
+    engine::Text& t = Label(name, parent, x, y, w, h, en, fontSize);
+    t.gameObject().AddComponent<Localizer::TextLocalizer>(
+        std::vector<Localizer::TextLocalizer::LocalizerItem>{{"en", en, "", 1}, {"kr", kr, "", 1}});
+    return t;
+}
+
+engine::Image& Picture(const std::string& name, engine::GameObject& parent, float x, float y, float w, float h,
+                       const std::string& sprite, bool active) {
+    auto& image = Ui(name, parent, x, y, w, h, active).AddComponent<engine::Image>();
+    image.sprite = sprite;
+    return image;
+}
+
+engine::Button& Control(const std::string& name, engine::GameObject& parent, float x, float y, float w,
+                        float h, const std::string& sprite, std::function<void()> onClick) {
+    engine::GameObject& o = Picture(name, parent, x, y, w, h, sprite).gameObject();
+    auto& button = o.AddComponent<engine::Button>();
+    if (onClick) button.onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+engine::GameObject& Panel(const std::string& name, engine::GameObject& parent, const std::string& sprite) {
+    engine::GameObject& o = Ui(name, parent, 0, 0, 720, 1280);
+    o.AddComponent<engine::Image>().sprite = sprite;
+    o.SetActive(false);
+    return o;
+}
+
+}  // namespace scenebuild
