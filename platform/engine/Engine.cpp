@@ -34,7 +34,7 @@ Engine::Engine(uint64_t seed) : random_(seed) {
     resources_ = std::make_unique<Resources>(*this);
     audio_ = std::make_unique<AudioLog>(*this);
     behaviours_.reserve(1024);
-    owned_.reserve(1024);
+    objectOrder_.reserve(1024);
 }
 
 Engine::~Engine() {
@@ -99,8 +99,7 @@ std::vector<GameObject*> Engine::roots() const {
 
 GameObject& Engine::CreateObject(const std::string& name, GameObject* parent) {
     static int64_t creation = 0;
-    owned_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, name, ++creation)));
-    GameObject* o = owned_.back().get();
+    auto* o = new GameObject(*this, name, ++creation);
     objectOrder_.push_back(o);
     if (parent) {
         o->transform_.parent_ = &parent->transform_;
@@ -181,18 +180,28 @@ void Engine::FlushDestroys() {
         for (auto* o : queue)
             if (!o->destroyed_) DestroyNow(o);
     }
-    if (destroyedSinceFlush_ == 0) return;
-    destroyedSinceFlush_ = 0;
-    for (auto& t : timedDestroys_)
-        if (t.obj->destroyed_) t.obj = nullptr;
-    timedDestroys_.erase(std::remove_if(timedDestroys_.begin(), timedDestroys_.end(),
-                                        [](const TimedDestroy& t) { return t.obj == nullptr; }),
-                         timedDestroys_.end());
-    objectOrder_.erase(
-        std::remove_if(objectOrder_.begin(), objectOrder_.end(), [](GameObject* o) { return o->destroyed_; }),
-        objectOrder_.end());
-    owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](auto& p) { return p->destroyed_; }),
-                 owned_.end());
+    if (dead_.empty()) return;
+    if (!timedDestroys_.empty())
+        timedDestroys_.erase(std::remove_if(timedDestroys_.begin(), timedDestroys_.end(),
+                                            [](const TimedDestroy& t) { return t.obj->destroyed_; }),
+                             timedDestroys_.end());
+    // The list is in creation order: the dead are found by their creation number and the live ones after
+    // the first of them close up, so a frame pays for what it destroyed and what was made after it.
+    deadAt_.clear();
+    for (GameObject* o : dead_) {
+        auto at = std::lower_bound(objectOrder_.begin(), objectOrder_.end(), o->creation_,
+                                   [](const GameObject* x, int64_t c) { return x->creation_ < c; });
+        deadAt_.push_back(static_cast<size_t>(at - objectOrder_.begin()));
+    }
+    std::sort(deadAt_.begin(), deadAt_.end());
+    size_t write = deadAt_.front();
+    for (size_t k = 0; k < deadAt_.size(); ++k) {
+        delete objectOrder_[deadAt_[k]];
+        const size_t from = deadAt_[k] + 1, to = k + 1 < deadAt_.size() ? deadAt_[k + 1] : objectOrder_.size();
+        for (size_t i = from; i < to; ++i) objectOrder_[write++] = objectOrder_[i];
+    }
+    objectOrder_.resize(write);
+    dead_.clear();
     if (deadBehaviours_ > 64 && deadBehaviours_ * 4 > behaviours_.size()) {
         behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
         for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = static_cast<int>(i);
@@ -209,14 +218,14 @@ void Engine::DestroyNow(GameObject* root) {
         if (o->destroyed_) continue;
         subtree.push_back(o);
         o->destroyed_ = true;
-        ++destroyedSinceFlush_;
+        dead_.push_back(o);
         for (auto it = o->transform_.children_.rbegin(); it != o->transform_.children_.rend(); ++it)
             stack.push_back(&(*it)->gameObject());
     }
     for (GameObject* o : subtree) {
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = ComponentAs<Behaviour>(c)) {
                 if (b->enabledCalled_) {
                     b->enabledCalled_ = false;
                     b->OnDisable();
@@ -224,7 +233,7 @@ void Engine::DestroyNow(GameObject* root) {
                 if (b->awoken_) b->OnDestroy();
                 UnregisterBehaviour(b);
             }
-            if (auto* col = dynamic_cast<Collider2D*>(c)) physics_->Remove(col);
+            if (auto* col = ComponentAs<Collider2D>(c)) physics_->Remove(col);
         }
     }
     for (GameObject* o : subtree) {

@@ -147,8 +147,9 @@ class Engine {
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<AudioLog> audio_;
 
-    std::vector<std::unique_ptr<GameObject>> owned_;  // every live object
-    std::vector<GameObject*> objectOrder_;
+    std::vector<GameObject*> objectOrder_;  // every object, owned, in creation order
+    std::vector<GameObject*> dead_;         // destroyed since the last flush, deleted by it
+    std::vector<size_t> deadAt_;
     std::vector<Behaviour*> behaviours_;  // creation order; null where destroyed
     std::vector<Behaviour*> unstarted_;
     std::vector<Behaviour*> pendingAwake_;
@@ -161,7 +162,6 @@ class Engine {
     std::vector<TimedDestroy> timedDestroys_;
     int buildDepth_ = 0;
     size_t deadBehaviours_ = 0;
-    size_t destroyedSinceFlush_ = 0;
     std::vector<int> hookScratch_;
     bool runningHooks_ = false;
     std::vector<Behaviour*> startBatch_;

@@ -14,6 +14,11 @@ namespace engine {
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
+int detail::NextComponentClassId() {
+    static int next = 0;
+    return next++;
+}
+
 // ---- Transform
 
 Transform& Transform::GetChild(int index) const {
@@ -138,9 +143,9 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
-    if (auto* col = dynamic_cast<Collider2D*>(raw)) engine_->physics().Add(col);
-    if (dynamic_cast<Rigidbody2D*>(raw)) engine_->physics().BodiesChanged();
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    if (auto* col = ComponentAs<Collider2D>(raw)) engine_->physics().Add(col);
+    if (ComponentAs<Rigidbody2D>(raw)) engine_->physics().BodiesChanged();
+    if (auto* b = ComponentAs<Behaviour>(raw)) {
         engine_->RegisterBehaviour(b);
         if (engine_->building()) {
             engine_->QueueAwake(b);
@@ -161,7 +166,7 @@ void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer >= Physics2DWorld::kLayers || layer == layer_) return;
     layer_ = layer;
     for (auto& c : components_)
-        if (auto* col = dynamic_cast<Collider2D*>(c.get())) engine_->physics().LayerChanged(col);
+        if (auto* col = ComponentAs<Collider2D>(c.get())) engine_->physics().LayerChanged(col);
 }
 
 void GameObject::SetActive(bool active) {
@@ -178,7 +183,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
         // Snapshot: hooks may add components.
         std::vector<Behaviour*> bs;
         for (auto& c : components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+            if (auto* b = ComponentAs<Behaviour>(c.get())) bs.push_back(b);
         for (auto* b : bs) {
             if (now) {
                 if (engine_->building()) {  // woken when the build closes
@@ -250,7 +255,7 @@ void DestroyComponent(Component* c) {
     if (!c) return;
     GameObject& o = c->gameObject();
     auto& e = Engine::Current();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = ComponentAs<Behaviour>(c)) {
         if (b->enabledCalled_) {
             b->enabledCalled_ = false;
             b->OnDisable();
@@ -258,8 +263,8 @@ void DestroyComponent(Component* c) {
         b->OnDestroy();
         e.UnregisterBehaviour(b);
     }
-    if (auto* col = dynamic_cast<Collider2D*>(c)) e.physics().Remove(col);
-    if (dynamic_cast<Rigidbody2D*>(c)) e.physics().BodiesChanged();
+    if (auto* col = ComponentAs<Collider2D>(c)) e.physics().Remove(col);
+    if (ComponentAs<Rigidbody2D>(c)) e.physics().BodiesChanged();
     c->life_.End();
     auto& comps = o.components_;
     auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });

@@ -89,6 +89,7 @@ class GameObject {
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        static_cast<Component&>(*c).classId_ = detail::ComponentClassId<T>();
         T& ref = *c;
         Attach(std::move(c));
         return ref;
@@ -96,7 +97,7 @@ class GameObject {
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -144,7 +145,7 @@ class GameObject {
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         for (auto* ch : transform_.children()) ch->gameObject().CollectInChildren<T>(out, includeInactive);
     }
 

@@ -307,7 +307,7 @@ void Physics2DWorld::StepContacts() {
             if (!self || !other) return;
             std::vector<Behaviour*> bs;
             for (auto& c : self->gameObject().components())
-                if (auto* beh = dynamic_cast<Behaviour*>(c.get())) bs.push_back(beh);
+                if (auto* beh = ComponentAs<Behaviour>(c.get())) bs.push_back(beh);
             for (auto* beh : bs)
                 if (other && beh->isActiveAndEnabled()) beh->OnTriggerEnter2D(*other);
         };

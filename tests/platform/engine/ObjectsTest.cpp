@@ -178,3 +178,58 @@ TEST(Objects, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
     EXPECT_NE(GameObject::Find("next"), nullptr);
 }
+
+namespace {
+struct Telling {
+    virtual ~Telling() = default;
+    virtual int Tell() const = 0;
+};
+struct Quiet : Behaviour {};
+struct Talker : Behaviour, Telling {
+    int said = 7;
+    int Tell() const override { return said; }
+};
+}  // namespace
+
+// Looked up by class number, asked of dynamic_cast once per class: bases, interfaces that lie elsewhere in
+// the object, and classes the object does not have, the same on the first ask and on later ones.
+TEST(Objects, ComponentLookupAnswersAsACastWould) {
+    Engine eng;
+    auto& a = GameObject::Create("a");
+    auto& quiet = a.AddComponent<Quiet>();
+    auto& talker = a.AddComponent<Talker>();
+    auto& b = GameObject::Create("b");
+    auto& other = b.AddComponent<Talker>();
+    other.said = 9;
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_EQ(a.GetComponent<Telling>(), static_cast<Telling*>(&talker));
+        EXPECT_EQ(b.GetComponent<Telling>()->Tell(), 9);
+        EXPECT_EQ(a.GetComponent<Behaviour>(), &quiet);
+        EXPECT_EQ(a.GetComponent<Talker>(), &talker);
+        EXPECT_EQ(b.GetComponent<Quiet>(), nullptr);
+        EXPECT_EQ(a.GetComponentsInChildren<Telling>().size(), 1u);
+    }
+}
+
+// Destroying some objects keeps the rest in creation order, wherever the destroyed ones stood.
+TEST(Objects, DestroyingKeepsTheOthersInCreationOrder) {
+    Engine eng;
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 8; ++i) made.push_back(&GameObject::Create("o" + std::to_string(i)));
+    GameObject::Create("child", made[5]);
+    auto names = [&] {
+        std::string s;
+        for (auto* o : eng.objects()) s += o->name + " ";
+        return s;
+    };
+    made[6]->AddComponent<Probe>().onUpdate = [&] {
+        Destroy(made[0]);
+        Destroy(made[5]);
+        Destroy(made[3]);
+    };
+    Frames(eng, 1);
+    EXPECT_EQ(names(), "o1 o2 o4 o6 o7 ");
+    GameObject::Create("late");
+    Destroy(made[7]);
+    EXPECT_EQ(names(), "o1 o2 o4 o6 late ");
+}
