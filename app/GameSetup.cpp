@@ -14,6 +14,7 @@
 #include "platform/backend/LocalBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Services.h"
+#include "platform/store/FolderLock.h"
 #include "platform/store/StoreInstall.h"
 
 namespace app {
@@ -26,11 +27,16 @@ std::filesystem::path ResolveDataFolder(const std::string& override) {
 }
 
 bool InstallPlatform(engine::Engine& engine, const std::filesystem::path& dataFolder) {
-    std::error_code ec;
-    std::filesystem::create_directories(dataFolder, ec);
-    if (ec) {
-        std::cerr << "herotd: cannot make the data folder " << dataFolder << ": " << ec.message() << "\n";
-        return false;
+    // Held until the process ends, after the engine and its stores are gone; the system drops it on a crash.
+    static std::unique_ptr<store::FolderLock> folderLock;
+    if (!folderLock || folderLock->path() != dataFolder) {
+        std::string error;
+        auto lock = store::FolderLock::Acquire(dataFolder, &error);
+        if (!lock) {
+            std::cerr << "herotd: " << error << "\n";
+            return false;
+        }
+        folderLock = std::move(lock);
     }
     store::Install(engine, dataFolder);
     backend::InstallLocalBackend(engine, dataFolder);

@@ -13,7 +13,8 @@ class Driver;
 
 // The data folder: the given one, else $XDG_DATA_HOME/herotd, else ~/.local/share/herotd.
 std::filesystem::path ResolveDataFolder(const std::string& override);
-// Stores, backend and device services on the data folder; false (with a message) when it cannot start.
+// Locks the data folder for this process, then puts stores, backend and device services on it; false (with
+// a message naming the folder) when it cannot start or another process is using the folder.
 bool InstallPlatform(engine::Engine& engine, const std::filesystem::path& dataFolder);
 // Every scene of the game, and the engine's test scene.
 void RegisterScenes(engine::Engine& engine);

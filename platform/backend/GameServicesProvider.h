@@ -13,7 +13,7 @@ class GameServicesProvider {
     virtual ~GameServicesProvider() = default;
     // The game-services player signed in on this device (stable for this install).
     virtual std::string LocalPlayerId() = 0;
-    // The secret the platform issues for that player; empty for an id it does not know as well-formed.
+    // The secret the platform issues for the player signed in on this device; empty for any other id.
     virtual std::string IssueSecret(std::string_view playerId) = 0;
 };
 

@@ -11,6 +11,8 @@
 #include "platform/backend/GameServicesProvider.h"
 #include "platform/backend/RequestLimits.h"
 #include "platform/engine/Log.h"
+#include "platform/store/DatabaseFile.h"
+#include "platform/store/FileUtil.h"
 
 namespace backend {
 namespace {
@@ -70,17 +72,35 @@ Outcome<T> LocalServer::Guard(F&& body) {
 LocalServer::LocalServer(const std::filesystem::path& dbFile, std::function<double()> unscaledClock,
                          Options options)
     : unscaled_(std::move(unscaledClock)), options_(options) {
-    try {
-        std::error_code ec;
-        if (dbFile.has_parent_path()) std::filesystem::create_directories(dbFile.parent_path(), ec);
-        db_.Open(dbFile);
-        db_.Exec("PRAGMA journal_mode=WAL");
-        db_.Exec("PRAGMA synchronous=NORMAL");
-        CreateSchema();
-        LoadClock();
-    } catch (const std::exception& e) {
-        engine::log::Error(std::string("backend: ") + e.what());
-        db_.Close();
+    if (dbFile.has_parent_path()) store::detail::EnsureFolder(dbFile.parent_path());
+    // A damaged database is moved aside once and a fresh one started in its place.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            db_.Open(dbFile);
+            db_.Exec("PRAGMA journal_mode=WAL");
+            db_.Exec("PRAGMA synchronous=NORMAL");
+            CreateSchema();
+            LoadClock();
+            return;
+        } catch (const sql::DbError& e) {
+            db_.Close();
+            if (!e.damaged() || attempt > 0) {
+                engine::log::Error(std::string("backend: ") + e.what());
+                return;
+            }
+            std::filesystem::path moved = store::detail::MoveDatabaseAside(dbFile);
+            if (moved.empty()) {
+                engine::log::Error(std::string("backend: ") + e.what() +
+                                   "; it cannot be moved aside, so the backend is not available");
+                return;
+            }
+            engine::log::Error(std::string("backend: ") + e.what() + "; it was moved to " + moved.string() +
+                               " and a fresh backend database is started");
+        } catch (const std::exception& e) {
+            engine::log::Error(std::string("backend: ") + e.what());
+            db_.Close();
+            return;
+        }
     }
 }
 
@@ -107,6 +127,7 @@ void LocalServer::CreateSchema() {
         " player_id TEXT NOT NULL, value INTEGER NOT NULL, seq INTEGER NOT NULL,"
         " PRIMARY KEY(name, version, player_id));"
         "CREATE INDEX IF NOT EXISTS stat_order ON stat_values(name, version, value DESC, seq);"
+        "CREATE INDEX IF NOT EXISTS stat_seq ON stat_values(seq);"
         "CREATE TABLE IF NOT EXISTS coupons(catalog TEXT NOT NULL, code TEXT NOT NULL, items TEXT NOT NULL,"
         " PRIMARY KEY(catalog, code));"
         "CREATE TABLE IF NOT EXISTS redemptions(catalog TEXT NOT NULL, code TEXT NOT NULL,"
@@ -140,8 +161,6 @@ void LocalServer::CreateSchema() {
         sql::Stmt ins(db_, "INSERT OR REPLACE INTO meta(key, value) VALUES('gs_key', ?)");
         ins.Bind(1, crypto::ToHex(gameServicesKey_)).Run();
     }
-    sql::Stmt seq(db_, "SELECT COALESCE(MAX(seq), 0) FROM stat_values");
-    if (seq.Step()) nextSeq_ = seq.Int(0) + 1;
     t.Commit();
 }
 
@@ -273,12 +292,19 @@ void LocalServer::EndSession(const std::string& ticket) { sessions_.erase(ticket
 
 bool LocalServer::VerifyGameServicesSecret(std::string_view playerId, std::string_view secret) {
     if (!limits::ValidGameServicesPlayer(playerId) || secret.empty()) return false;
-    return crypto::ConstantTimeEquals(IssueGameServicesSecret(playerId), secret);
+    return crypto::ConstantTimeEquals(GameServicesSecretOf(playerId), secret);
+}
+
+std::string LocalServer::GameServicesSecretOf(std::string_view playerId) const {
+    if (!limits::ValidGameServicesPlayer(playerId) || gameServicesKey_.empty()) return {};
+    return crypto::HmacSha256Hex(gameServicesKey_, "herotd game services:" + std::string(playerId));
 }
 
 std::string LocalServer::IssueGameServicesSecret(std::string_view playerId) {
-    if (!limits::ValidGameServicesPlayer(playerId) || gameServicesKey_.empty()) return {};
-    return crypto::HmacSha256Hex(gameServicesKey_, "herotd game services:" + std::string(playerId));
+    // The platform vouches only for the player signed in on this device.
+    std::string local = LocalGameServicesPlayer();
+    if (local.empty() || playerId != local) return {};
+    return GameServicesSecretOf(playerId);
 }
 
 std::string LocalServer::LocalGameServicesPlayer() {
@@ -637,10 +663,12 @@ void LocalServer::WriteStatistic(const std::string& playerId, std::string_view n
     sql::Stmt q(db_, "SELECT value FROM stat_values WHERE name = ? AND version = ? AND player_id = ?");
     // An unchanged value keeps its place among equal values.
     if (q.Bind(1, name).Bind(2, version).Bind(3, playerId).Step() && q.Int(0) == value) return;
-    sql::Stmt up(
-        db_,
-        "INSERT OR REPLACE INTO stat_values(name, version, player_id, value, seq) VALUES(?, ?, ?, ?, ?)");
-    up.Bind(1, name).Bind(2, version).Bind(3, playerId).Bind(4, value).Bind(5, nextSeq_++).Run();
+    // The order number comes from the database inside the caller's transaction, so that no other connection
+    // hands out the same one.
+    sql::Stmt up(db_,
+                 "INSERT OR REPLACE INTO stat_values(name, version, player_id, value, seq)"
+                 " VALUES(?, ?, ?, ?, (SELECT COALESCE(MAX(seq), 0) + 1 FROM stat_values))");
+    up.Bind(1, name).Bind(2, version).Bind(3, playerId).Bind(4, value).Run();
 }
 
 Outcome<UpdateStatisticsResult> LocalServer::UpdatePlayerStatistics(const std::string& ticket,

@@ -74,6 +74,7 @@ class LocalServer {
     // The emulated game-services platform.
     std::string LocalGameServicesPlayer();
     void SetLocalGameServicesPlayer(const std::string& playerId);
+    // The secret for the player signed in on this device; empty for any other player.
     std::string IssueGameServicesSecret(std::string_view playerId);
 
     // The server clock, in seconds since 2020-01-01 00:00 UTC. Real UTC until set; a set clock runs on with
@@ -118,6 +119,7 @@ class LocalServer {
     std::string StartSession(const std::string& playerId);
     bool StatisticKnown(std::string_view name, int* version);
     bool VerifyGameServicesSecret(std::string_view playerId, std::string_view secret);
+    std::string GameServicesSecretOf(std::string_view playerId) const;
     void WriteStatistic(const std::string& playerId, std::string_view name, int version, int value);
 
     sql::Db db_;
@@ -125,7 +127,6 @@ class LocalServer {
     Options options_;
     std::map<std::string, std::string> sessions_;  // ticket -> player id
     std::vector<unsigned char> gameServicesKey_;
-    int64_t nextSeq_ = 1;
     // The clock: real UTC plus realOffset_, or manualBase_ at engine time manualAt_.
     bool manual_ = false;
     int64_t realOffset_ = 0;

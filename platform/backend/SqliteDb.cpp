@@ -3,25 +3,42 @@
 
 #include <sqlite3.h>
 
+#include "platform/store/DatabaseFile.h"
+
 namespace backend::sql {
-namespace {
-[[noreturn]] void Fail(sqlite3* db, const char* what) {
-    throw DbError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "no database"));
-}
-}  // namespace
 
 Db::~Db() { Close(); }
 
+void Db::Fail(const char* what) const {
+    if (!db_) throw DbError(std::string(what) + ": no database");
+    int rc = sqlite3_extended_errcode(db_);
+    std::string message = std::string(what) + ": " + sqlite3_errmsg(db_);
+    if (store::detail::IsDamageCode(rc))
+        throw DbError("the database " + file_.string() + " is damaged (" + message + ")", true);
+    throw DbError(message);
+}
+
 void Db::Open(const std::filesystem::path& file) {
     Close();
+    file_ = file;
+    store::detail::PrepareDatabaseFile(file);
     int rc =
         sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         Close();
-        throw DbError("cannot open the backend database: " + message);
+        throw DbError("cannot open the backend database " + file.string() + ": " + message,
+                      store::detail::IsDamageCode(rc));
     }
+    sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
+    std::string why;
+    rc = store::detail::QuickCheck(db_, why);
+    if (rc != SQLITE_OK) {
+        Close();
+        std::string message = "the database " + file.string() + " did not pass its check (" + why + ")";
+        throw DbError(message, store::detail::IsDamageCode(rc));
+    }
 }
 
 void Db::Close() {
@@ -30,43 +47,38 @@ void Db::Close() {
 }
 
 void Db::Exec(const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        std::string message = err ? err : "unknown";
-        sqlite3_free(err);
-        throw DbError("statement failed: " + message);
-    }
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail("statement failed");
 }
 
 int Db::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }
 
 Stmt::Stmt(Db& db, const char* sql) : db_(db) {
     if (!db.handle()) throw DbError("the backend database is not open");
-    if (sqlite3_prepare_v2(db.handle(), sql, -1, &stmt_, nullptr) != SQLITE_OK) Fail(db.handle(), "prepare");
+    if (sqlite3_prepare_v2(db.handle(), sql, -1, &stmt_, nullptr) != SQLITE_OK) db.Fail("prepare");
 }
 
 Stmt::~Stmt() { sqlite3_finalize(stmt_); }
 
 Stmt& Stmt::Bind(int index, int64_t value) {
-    if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) Fail(db_.handle(), "bind");
+    if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) db_.Fail("bind");
     return *this;
 }
 
 Stmt& Stmt::Bind(int index, std::string_view text) {
     if (sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) !=
         SQLITE_OK)
-        Fail(db_.handle(), "bind");
+        db_.Fail("bind");
     return *this;
 }
 
 Stmt& Stmt::BindBlob(int index, const std::vector<unsigned char>& bytes) {
     if (sqlite3_bind_blob64(stmt_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT) != SQLITE_OK)
-        Fail(db_.handle(), "bind");
+        db_.Fail("bind");
     return *this;
 }
 
 Stmt& Stmt::BindNull(int index) {
-    if (sqlite3_bind_null(stmt_, index) != SQLITE_OK) Fail(db_.handle(), "bind");
+    if (sqlite3_bind_null(stmt_, index) != SQLITE_OK) db_.Fail("bind");
     return *this;
 }
 
@@ -74,7 +86,7 @@ bool Stmt::Step() {
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    Fail(db_.handle(), "step");
+    db_.Fail("step");
 }
 
 void Stmt::Run() {

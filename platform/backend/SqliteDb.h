@@ -15,7 +15,13 @@ namespace backend::sql {
 // Thrown inside the backend only; the service turns it into a ServerError reply.
 class DbError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit DbError(const std::string& what, bool damaged = false)
+        : std::runtime_error(what), damaged_(damaged) {}
+    // The database file is not a sound database (the message names the file).
+    bool damaged() const { return damaged_; }
+
+  private:
+    bool damaged_;
 };
 
 class Db {
@@ -25,8 +31,11 @@ class Db {
     Db(const Db&) = delete;
     Db& operator=(const Db&) = delete;
 
+    // Opens or creates the file (owner-only) and runs the quick integrity check; DbError, damaged() when the
+    // file is not a sound database.
     void Open(const std::filesystem::path& file);
     void Close();
+    const std::filesystem::path& file() const { return file_; }
     bool open() const { return db_ != nullptr; }
     // Runs statements that take no values (schema, pragmas, transactions).
     void Exec(const char* sql);
@@ -34,8 +43,12 @@ class Db {
     int Changes() const;
     sqlite3* handle() const { return db_; }
 
+    // Throws DbError for a failed SQLite call: what, and the file's name when the file is damaged.
+    [[noreturn]] void Fail(const char* what) const;
+
   private:
     sqlite3* db_ = nullptr;
+    std::filesystem::path file_;
 };
 
 class Stmt {

@@ -18,47 +18,94 @@ namespace {
 std::string ErrnoText(int err) { return std::strerror(err); }
 }  // namespace
 
-bool WriteFileAtomic(const fs::path& path, std::string_view data, std::string* error) {
+namespace {
+
+fs::path TemporaryOf(const fs::path& path) {
     fs::path tmp = path;
     tmp += ".tmp." + std::to_string(::getpid());
+    return tmp;
+}
+
+// Writes data to tmp owner-only and flushes it to the device; errno-style code, 0 when it worked.
+int WriteTemporary(const fs::path& tmp, std::string_view data) {
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        if (error) *error = ErrnoText(errno);
-        return false;
-    }
-    bool ok = ::fchmod(fd, 0600) == 0;
+    if (fd < 0) return errno;
+    int err = ::fchmod(fd, 0600) == 0 ? 0 : errno;
     size_t done = 0;
-    while (ok && done < data.size()) {
+    while (err == 0 && done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            ok = false;
+            err = n < 0 ? errno : EIO;
             break;
         }
         done += static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    int err = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        if (error) *error = ErrnoText(err);
-        return false;
-    }
-    // Make the rename itself durable.
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    return err;
+}
+
+// Makes a rename or link into the folder durable.
+void SyncFolderOf(const fs::path& path) {
     int dfd = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const fs::path& path, std::string_view data, std::string* error) {
+    fs::path tmp = TemporaryOf(path);
+    int err = WriteTemporary(tmp, data);
+    if (err == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
+    if (err != 0) {
+        ::unlink(tmp.c_str());
+        if (error) *error = ErrnoText(err);
+        return false;
+    }
+    SyncFolderOf(path);
     return true;
+}
+
+CreateResult CreateFileOnce(const fs::path& path, std::string_view data, std::string* error) {
+    fs::path tmp = TemporaryOf(path);
+    int err = WriteTemporary(tmp, data);
+    // link never replaces an existing file, unlike rename.
+    if (err == 0 && ::link(tmp.c_str(), path.c_str()) != 0) err = errno;
+    ::unlink(tmp.c_str());
+    if (err == EEXIST) return CreateResult::Exists;
+    if (err != 0) {
+        if (error) *error = ErrnoText(err);
+        return CreateResult::Failed;
+    }
+    SyncFolderOf(path);
+    return CreateResult::Created;
+}
+
+bool MakeOwnerOnly(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    if ((st.st_mode & 077) == 0) return true;
+    return ::chmod(path.c_str(), st.st_mode & 07700) == 0;
+}
+
+void TidyDataFolder(const fs::path& dir) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc)) continue;
+        std::string name = it->path().filename().string();
+        size_t at = name.rfind(".tmp.");
+        bool temporary = at != std::string::npos && at > 0 && at + 5 < name.size() &&
+                         name.find_first_not_of("0123456789", at + 5) == std::string::npos;
+        if (temporary)
+            ::unlink(it->path().c_str());
+        else
+            MakeOwnerOnly(it->path());
+    }
 }
 
 std::optional<std::string> ReadFile(const fs::path& path, std::string* error) {
@@ -117,13 +164,18 @@ fs::path MoveAside(const fs::path& path) {
 
 bool EnsureFolder(const fs::path& dir, std::string* error) {
     std::error_code ec;
-    if (fs::is_directory(dir, ec)) return true;
-    fs::create_directories(dir, ec);
-    if (ec) {
-        if (error) *error = ec.message();
-        return false;
+    if (!fs::is_directory(dir, ec)) {
+        if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), ec);
+        if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+            if (error) *error = ErrnoText(errno);
+            return false;
+        }
+        if (!fs::is_directory(dir, ec)) {
+            if (error) *error = "not a folder";
+            return false;
+        }
     }
-    ::chmod(dir.c_str(), 0700);
+    MakeOwnerOnly(dir);
     return true;
 }
 

@@ -14,8 +14,18 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view data, s
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error = nullptr);
 // Renames a damaged file to "<name>.bad-<stamp>[-n]" beside it; the new path, or empty when it could not.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
-// Makes the folder (and its parents) when missing; the folder itself owner-only. False when it could not.
+// Makes the folder (and its parents) when missing; the folder itself is made owner-only (0700) whether it
+// was there or not. False when it could not be made.
 bool EnsureFolder(const std::filesystem::path& dir, std::string* error = nullptr);
+enum class CreateResult { Created, Exists, Failed };
+// Writes a new file owner-only through a temporary and a link, so that a file someone else made meanwhile is
+// never replaced (Exists).
+CreateResult CreateFileOnce(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr);
+// Takes the group's and others' permissions off a file or folder that has them; true when it is owner-only.
+bool MakeOwnerOnly(const std::filesystem::path& path);
+// Removes the "<name>.tmp.<pid>" files that a process killed in the middle of a write left in dir, and makes
+// every other file in it owner-only.
+void TidyDataFolder(const std::filesystem::path& dir);
 // Cryptographically random bytes; false when the system source failed.
 bool RandomBytes(void* out, size_t n);
 std::string Hex(const unsigned char* data, size_t n);

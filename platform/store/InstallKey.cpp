@@ -23,16 +23,29 @@ InstallKey::InstallKey(std::filesystem::path dataDir) {
     }
     if (dataDir.empty()) {
         saved_ = true;
+        constructed_ = true;
         return;
     }
     file_ = dataDir / kFileName;
+    // A key that another process writes between the read and the creation is read in the second round.
+    for (int round = 0; round < 2 && !saved_ && !unreadable_; ++round) {
+        if (Read()) break;
+        if (!unreadable_) {
+            detail::EnsureFolder(dataDir);
+            EnsureSaved();
+        }
+    }
+    constructed_ = true;
+}
+
+bool InstallKey::Read() {
     std::string error;
     auto content = detail::ReadFile(file_, &error);
     if (content) {
         if (content->size() == kMagicLen + key_.size() && content->compare(0, kMagicLen, kMagic) == 0) {
             std::memcpy(key_.data(), content->data() + kMagicLen, key_.size());
             saved_ = true;
-            return;
+            return true;
         }
         std::filesystem::path moved = detail::MoveAside(file_);
         engine::log::Error(
@@ -41,22 +54,35 @@ InstallKey::InstallKey(std::filesystem::path dataDir) {
             "; scrambled entries written with the old key read as empty");
     } else if (!error.empty()) {
         // The key is there but cannot be read now: it is neither replaced nor moved, and nothing is committed
-        // under another key (the store keeps its writes in memory), so the entries come back once it reads.
+        // under another key (the store keeps those writes in memory), so the entries come back once it reads.
         unreadable_ = true;
         engine::log::Error("store: cannot read the key file " + file_.string() + " (" + error +
-                           "); scrambled entries read as empty and nothing is written until it can be read");
-        return;
+                           "); scrambled entries read as empty and cannot be saved this run (they are kept in "
+                           "memory); plain entries are saved as usual");
     }
-    detail::EnsureFolder(dataDir);
-    EnsureSaved();
+    return false;
 }
 
 bool InstallKey::EnsureSaved() {
     if (saved_) return true;
-    if (unreadable_) return false;
+    if (unreadable_ || conflict_) return false;
     std::string data(kMagic, kMagicLen);
     data.append(reinterpret_cast<const char*>(key_.data()), key_.size());
-    saved_ = detail::WriteFileAtomic(file_, data);
+    // Never replaces a key file that appeared meanwhile: entries may already be written under it.
+    switch (detail::CreateFileOnce(file_, data)) {
+        case detail::CreateResult::Created:
+            saved_ = true;
+            break;
+        case detail::CreateResult::Exists:
+            if (!constructed_) break;  // the constructor reads it
+            conflict_ = true;
+            engine::log::Error("store: another key file " + file_.string() +
+                               " appeared while this one was unsaved; scrambled entries of this run are kept "
+                               "in memory only");
+            break;
+        case detail::CreateResult::Failed:
+            break;
+    }
     return saved_;
 }
 

@@ -10,8 +10,9 @@ class InstallKey {
   public:
     static constexpr const char* kFileName = "store.key";
 
-    // Reads the key file in dataDir, or makes a new random key and writes it owner-only. A file that is not a
-    // key is moved aside and replaced. An empty path (or a folder that cannot be written) gives a key that
+    // Reads the key file in dataDir, or makes a new random key and writes it owner-only, never over a key file
+    // another process wrote meanwhile (that one is taken). A file that is not a key is moved aside and
+    // replaced. An empty path (or a folder that cannot be written) gives a key that
     // lives in memory until EnsureSaved manages to write it.
     explicit InstallKey(std::filesystem::path dataDir);
 
@@ -20,10 +21,14 @@ class InstallKey {
     bool EnsureSaved();
 
   private:
+    bool Read();  // true when the file holds a key, which is then taken
+
     std::filesystem::path file_;
     std::array<uint8_t, 32> key_{};
     bool saved_ = false;
     bool unreadable_ = false;  // the key file exists but could not be read: never overwrite it
+    bool conflict_ = false;    // another key file appeared after this key was in use
+    bool constructed_ = false;
 };
 
 }  // namespace store

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "platform/engine/Log.h"
+#include "platform/store/DatabaseFile.h"
 #include "platform/store/FileUtil.h"
 
 namespace store {
@@ -26,11 +27,6 @@ using Map = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
 
 enum class OpenResult { Ok, Damaged, Unavailable };
-
-bool IsDamage(int rc) {
-    int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
 
 // "file:" URI of a path, every byte outside the unreserved set escaped.
 std::string FileUri(const fs::path& path, std::string_view query) {
@@ -159,12 +155,13 @@ struct PlainStore::Impl {
             why = "cannot make the folder: " + err;
             return OpenResult::Unavailable;
         }
+        detail::PrepareDatabaseFile(file);
         int rc = sqlite3_open_v2(file.c_str(), &db,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         auto fail = [&](int code) {
             why = Message(db, code);
             CloseDb();
-            return IsDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
+            return detail::IsDamageCode(code) ? OpenResult::Damaged : OpenResult::Unavailable;
         };
         if (rc != SQLITE_OK) return fail(rc);
         sqlite3_extended_result_codes(db, 1);
@@ -177,18 +174,9 @@ struct PlainStore::Impl {
                  "v, PRIMARY KEY(ns, k)) WITHOUT ROWID")) != SQLITE_OK)
             return fail(rc);
         // A truncated or overwritten file can still open; the check reads every page.
-        sqlite3_stmt* check = nullptr;
-        if ((rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr)) != SQLITE_OK)
-            return fail(rc);
-        rc = sqlite3_step(check);
-        std::string verdict;
-        if (rc == SQLITE_ROW) verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        sqlite3_finalize(check);
-        if (rc != SQLITE_ROW) return fail(rc);
-        if (verdict != "ok") {
-            why = "integrity check failed: " + verdict;
+        if ((rc = detail::QuickCheck(db, why)) != SQLITE_OK) {
             CloseDb();
-            return OpenResult::Damaged;
+            return detail::IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
         }
         if (load) {
             std::array<Map, 2> rows;
@@ -242,12 +230,7 @@ struct PlainStore::Impl {
     // Moves a damaged data file (and its log) aside; true when the path is free again.
     bool MoveDamagedAside(const std::string& why) {
         CloseDb();
-        fs::path moved = detail::MoveAside(file);
-        for (const char* suffix : {"-wal", "-shm"}) {
-            fs::path side = WithSuffix(file, suffix);
-            std::error_code ec;
-            if (fs::exists(side, ec)) detail::MoveAside(side);
-        }
+        fs::path moved = detail::MoveDatabaseAside(file);
         if (!damageLogged) {
             damageLogged = true;
             if (!moved.empty())
@@ -338,11 +321,12 @@ struct PlainStore::Impl {
         return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
     }
 
-    int WriteChanges() {
+    // Writes the pending changes; the scrambled key space only with withScrambled.
+    int WriteChanges(bool withScrambled) {
         int rc = StepReset(begin);
         if (rc != SQLITE_OK) return rc;
         if (clearPending && (rc = StepReset(eraseAll)) != SQLITE_OK) return rc;
-        for (int ns = 0; ns < 2; ++ns) {
+        for (int ns = 0; ns < (withScrambled ? 2 : 1); ++ns) {
             for (const std::string& key : dirty[static_cast<size_t>(ns)]) {
                 const Map& m = maps[static_cast<size_t>(ns)];
                 auto it = m.find(key);
@@ -379,20 +363,21 @@ struct PlainStore::Impl {
             clearPending = false;
             return true;
         }
-        if (guard && !guard()) {
-            if (!guardLogged) {
-                guardLogged = true;
-                engine::log::Error("store: the scrambling key is not saved yet; changes are kept in memory");
-            }
-            return false;
+        // Without its key on disk the scrambled key space stays in memory; the plain keys are written as usual.
+        bool withScrambled = dirty[1].empty() || !guard || guard();
+        if (withScrambled) {
+            guardLogged = false;
+        } else if (!guardLogged) {
+            guardLogged = true;
+            engine::log::Error("store: the scrambling key is not on disk, so scrambled entries cannot be "
+                               "saved; they are kept in memory (plain entries are saved as usual)");
         }
-        guardLogged = false;
         std::string why;
         if (!db && !Reopen(why)) {
             LogWriteFailure(why);
             return false;
         }
-        int rc = WriteChanges();
+        int rc = WriteChanges(withScrambled);
         if (rc != SQLITE_OK) {
             why = Message(db, rc);
             if (!sqlite3_get_autocommit(db)) StepReset(rollback);
@@ -402,13 +387,13 @@ struct PlainStore::Impl {
             return false;
         }
         dirty[0].clear();
-        dirty[1].clear();
+        if (withScrambled) dirty[1].clear();
         clearPending = false;
         if (writeErrorLogged) {
             writeErrorLogged = false;
             engine::log::Info("store: the data file " + file.string() + " is written again");
         }
-        return true;
+        return withScrambled;
     }
 
     // ---- memory --------------------------------------------------------------------------------------

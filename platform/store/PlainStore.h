@@ -39,8 +39,8 @@ class PlainStore {
     // Removes every entry of this store and of the scrambled store kept inside it.
     void DeleteAll();
 
-    // Writes every change since the last commit in one transaction. False when nothing could be written:
-    // the changes stay in memory and go with a later commit.
+    // Writes every change since the last commit in one transaction. False when changes stay in memory (the
+    // file cannot be written, or the scrambled entries' key is not on disk); they go with a later commit.
     bool Commit();
     // Commit, then makes the committed state durable on the device (app to background, quit).
     bool CommitDurable();
@@ -61,7 +61,8 @@ class PlainStore {
     // Changes whenever entries appear or vanish other than through SetRaw/DeleteRaw (DeleteAll, a late load).
     uint64_t generation() const;
 
-    // Asked before each commit; returning false postpones it (the scrambled store's key is not on disk yet).
+    // Asked before a commit that has scrambled changes; returning false keeps those in memory (their key is
+    // not on disk) while the plain changes are written.
     void SetCommitGuard(std::function<bool()> guard);
 
   private:

@@ -137,7 +137,9 @@ TEST_F(BackendTest, GameServicesAccountsOpenOnlyWithTheIssuedSecretNeverThePubli
     ASSERT_FALSE(gsId.empty());
     ASSERT_EQ(secret.size(), 64u);
     EXPECT_EQ(provider->IssueSecret(gsId), secret) << "stable for the player";
-    EXPECT_NE(provider->IssueSecret(gsId + "1"), secret);
+    // Only the player signed in on this device gets a secret: never a second player, nor a malformed id.
+    for (std::string other : {gsId + "1", std::string("g2"), std::string(""), std::string("a b")})
+        EXPECT_EQ(provider->IssueSecret(other), "") << other;
 
     EXPECT_EQ(Run(&Backend::LoginWithGameServices, GameServicesLoginRequest{gsId, gsId, true}).code(),
               ErrorCode::InvalidGameServicesCredential);
@@ -157,6 +159,10 @@ TEST_F(BackendTest, GameServicesAccountsOpenOnlyWithTheIssuedSecretNeverThePubli
     auto viaMail = Run(&Backend::LoginWithEmail, EmailLoginRequest{email, secret});
     ASSERT_TRUE(viaMail.ok());
     EXPECT_EQ(viaMail.value->playFabId, reg.value->playFabId);
+
+    local_->server().SetLocalGameServicesPlayer("g2");
+    EXPECT_EQ(provider->IssueSecret(gsId), "") << "that player is no longer the one signed in here";
+    EXPECT_EQ(provider->IssueSecret("g2").size(), 64u);
 }
 
 TEST_F(BackendTest, AGuestLinkedToGameServicesIsFoundByTheGameServicesLogin) {
@@ -175,6 +181,7 @@ TEST_F(BackendTest, AGuestLinkedToGameServicesIsFoundByTheGameServicesLogin) {
     ASSERT_TRUE(info.ok());
     EXPECT_TRUE(info.value->gameServicesLinked);
 
+    local_->server().SetLocalGameServicesPlayer("g999");
     auto unknown = Run(&Backend::LoginWithGameServices,
                        GameServicesLoginRequest{"g999", provider->IssueSecret("g999"), false});
     EXPECT_EQ(unknown.code(), ErrorCode::AccountNotFound);

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "StoreTestUtil.h"
@@ -149,24 +151,75 @@ TEST_F(ScrambledStoreTest, ADamagedKeyFileIsMovedAside) {
     EXPECT_EQ(s2.GetInt("Gold"), 3);
 }
 
-TEST_F(ScrambledStoreTest, AnUnreadableKeyFileIsNeitherReplacedNorMoved) {
-    Seed();
+// An unreadable key (no permission, or a folder in its place) is neither replaced nor moved; the plain keys
+// are saved as usual and the scrambled ones stay in memory, with a warning.
+TEST_F(ScrambledStoreTest, AnUnreadableKeyFileKeepsScrambledEntriesInMemoryAndPlainOnesSaved) {
+    const fs::path keyFile = dir.path() / store::InstallKey::kFileName;
+    const fs::path keptKey = dir.path() / "key.kept";
+    struct Case {
+        const char* name;
+        std::function<void()> spoil, mend;
+    } cases[] = {
+        {"mode 000", [&] { fs::permissions(keyFile, fs::perms::none); },
+         [&] { fs::permissions(keyFile, fs::perms::owner_read | fs::perms::owner_write); }},
+        {"a folder in its place",
+         [&] {
+             fs::rename(keyFile, keptKey);
+             fs::create_directory(keyFile);
+         },
+         [&] {
+             fs::remove(keyFile);
+             fs::rename(keptKey, keyFile);
+         }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seed();
+        storetest::RunInChild(
+            [&] {
+                engine::log::Clear();
+                c.spoil();
+                {
+                    store::PlainStore plain(dir.path());
+                    store::ScrambledStore s(plain, std::make_shared<store::InstallKey>(dir.path()));
+                    EXPECT_EQ(s.GetInt("Gold"), 0);
+                    s.SetInt("Gold", 5);
+                    plain.SetInt("Language", 1);
+                    EXPECT_FALSE(plain.Commit()) << "the scrambled entry is not on disk";
+                    EXPECT_TRUE(plain.HasPendingChanges());
+                    EXPECT_EQ(s.GetInt("Gold"), 5) << "kept in memory";
+                    EXPECT_EQ(CountLog("cannot be saved"), 2) << "the key and the store both say so";
+                }
+                EXPECT_EQ(storetest::CountFiles(dir.path(), "store.key.bad-"), 0);
+                c.mend();
+                store::PlainStore plain(dir.path());
+                store::ScrambledStore s(plain, std::make_shared<store::InstallKey>(dir.path()));
+                EXPECT_EQ(plain.GetInt("Language"), 1) << "the plain write was saved";
+                EXPECT_EQ(s.GetInt("Gold"), 1000) << "nothing was written under another key";
+            },
+            true, dir.path());
+    }
+}
+
+// A key kept in memory while the folder could not be written is never saved over a key file that another
+// process wrote meanwhile: entries may already be stored under that one.
+TEST_F(ScrambledStoreTest, AKeyFileIsNeverWrittenOverAnother) {
     const fs::path keyFile = dir.path() / store::InstallKey::kFileName;
     storetest::RunInChild(
         [&] {
-            fs::permissions(keyFile, fs::perms::none);
-            {
-                store::PlainStore plain(dir.path());
-                store::ScrambledStore s(plain, std::make_shared<store::InstallKey>(dir.path()));
-                EXPECT_EQ(s.GetInt("Gold"), 0);
-                s.SetInt("Gold", 5);
-                EXPECT_FALSE(plain.Commit());  // nothing goes to the file under a key that is not the one
-            }
-            EXPECT_EQ(storetest::CountFiles(dir.path(), "store.key.bad-"), 0);
-            fs::permissions(keyFile, fs::perms::owner_read | fs::perms::owner_write);
-            store::PlainStore plain(dir.path());
-            store::ScrambledStore s(plain, std::make_shared<store::InstallKey>(dir.path()));
-            EXPECT_EQ(s.GetInt("Gold"), 1000);
+            ::chmod(dir.path().c_str(), 0500);
+            store::InstallKey late(dir.path());
+            EXPECT_FALSE(late.EnsureSaved());
+            ::chmod(dir.path().c_str(), 0700);
+            store::InstallKey other(dir.path());
+            ASSERT_TRUE(other.EnsureSaved());
+            std::ifstream in(keyFile, std::ios::binary);
+            std::string before((std::istreambuf_iterator<char>(in)), {});
+            EXPECT_FALSE(late.EnsureSaved());
+            std::ifstream again(keyFile, std::ios::binary);
+            EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), before);
+            EXPECT_NE(late.bytes(), other.bytes());
+            EXPECT_EQ(store::InstallKey(dir.path()).bytes(), other.bytes()) << "the next start takes it";
         },
         true, dir.path());
 }

@@ -1,0 +1,22 @@
+// SQLite data files of the data folder: owner-only creation, the integrity check at open, moving damage aside.
+#pragma once
+#include <filesystem>
+#include <string>
+
+struct sqlite3;
+
+namespace store::detail {
+
+// Creates the database file owner-only when it is missing (SQLite gives its log files the same mode) and
+// takes others' permissions off an existing one and its -wal and -shm files.
+void PrepareDatabaseFile(const std::filesystem::path& file);
+// True for the SQLite result codes that mean the file is not a sound database.
+bool IsDamageCode(int rc);
+// Runs SQLite's quick integrity check on an open database: the SQLite result code (SQLITE_CORRUPT when the
+// check itself found damage); why says what was wrong.
+int QuickCheck(sqlite3* db, std::string& why);
+// Moves a damaged database and its -wal and -shm files aside ("<name>.bad-<stamp>"); the main file's new
+// path, or empty when it could not be moved.
+std::filesystem::path MoveDatabaseAside(const std::filesystem::path& file);
+
+}  // namespace store::detail
