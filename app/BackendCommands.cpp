@@ -1,5 +1,7 @@
 // The driver's backend commands: the emulated service's clock, latency, faults, title data, seasons and
 // players.
+#include <climits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,30 +11,6 @@
 #include "platform/backend/LocalBackend.h"
 
 namespace app {
-namespace {
-
-bool ToInt64(const std::string& s, long long& out) {
-    try {
-        size_t used = 0;
-        out = std::stoll(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
-}
-
-bool ToDouble(const std::string& s, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
-}
-
-}  // namespace
-
 void RegisterBackendCommands(Driver& driver) {
     const std::string usage =
         "backend time|advance SECONDS | latency SECONDS | fail|drop OP [N] | title KEY VALUE | season "
@@ -50,31 +28,39 @@ void RegisterBackendCommands(Driver& driver) {
             d.Error("backend " + op + ": missing argument (usage: " + usage + ")");
             return false;
         };
-        long long n = 0;
-        double s = 0;
+        using Server = backend::LocalServer;
         if (op == "time" || op == "advance") {
             if (!need(1)) return false;
-            if (!ToInt64(a[1], n)) {
-                d.Error("backend " + op + ": \"" + a[1] + "\" is not a whole number of seconds");
+            // A time within the server clock's range, or a move by at most its whole span.
+            const int64_t span = Server::kLatestTime - Server::kEarliestTime;
+            auto n = op == "time" ? Driver::ParseWhole(a[1], Server::kEarliestTime, Server::kLatestTime)
+                                  : Driver::ParseWhole(a[1], -span, span);
+            if (!n) {
+                d.Error("backend " + op + ": \"" + a[1] + "\" is not a whole number of seconds from " +
+                        (op == "time" ? std::to_string(Server::kEarliestTime) + " to " +
+                                            std::to_string(Server::kLatestTime)
+                                      : std::to_string(-span) + " to " + std::to_string(span)));
                 return false;
             }
-            op == "time" ? b->SetServerTime(n) : b->AdvanceServerTime(n);
+            op == "time" ? b->SetServerTime(*n) : b->AdvanceServerTime(*n);
         } else if (op == "latency") {
             if (!need(1)) return false;
-            if (!ToDouble(a[1], s) || s < 0) {
-                d.Error("backend latency: \"" + a[1] + "\" is not a number of seconds");
+            auto s = Driver::ParseNumber(a[1]);
+            if (!s || *s < 0 || *s > 3600) {
+                d.Error("backend latency: \"" + a[1] + "\" is not a number of seconds from 0 to 3600");
                 return false;
             }
-            b->SetLatency(s);
+            b->SetLatency(*s);
         } else if (op == "fail" || op == "drop") {
             if (!need(1)) return false;
-            n = 1;
-            if (a.size() >= 3 && !ToInt64(a[2], n)) {
+            std::optional<int64_t> n = 1;
+            if (a.size() >= 3) n = Driver::ParseWhole(a[2], INT_MIN, INT_MAX);
+            if (!n) {
                 d.Error("backend " + op + ": \"" + a[2] + "\" is not a count");
                 return false;
             }
-            bool ok = op == "fail" ? b->FailNext(a[1], static_cast<int>(n))
-                                   : b->DropNext(a[1], static_cast<int>(n));
+            bool ok = op == "fail" ? b->FailNext(a[1], static_cast<int>(*n))
+                                   : b->DropNext(a[1], static_cast<int>(*n));
             if (!ok) {
                 std::string names;
                 for (auto name : backend::LocalBackend::OperationNames()) names += " " + std::string(name);
@@ -93,11 +79,12 @@ void RegisterBackendCommands(Driver& driver) {
             }
         } else if (op == "player") {
             if (!need(3)) return false;
-            if (!ToInt64(a[3], n)) {
-                d.Error("backend player: \"" + a[3] + "\" is not a value");
+            auto n = Driver::ParseWhole(a[3], INT_MIN, INT_MAX);
+            if (!n) {
+                d.Error("backend player: \"" + a[3] + "\" is not a value in the int range");
                 return false;
             }
-            if (b->SeedPlayer(a[1], {{a[2], static_cast<int>(n)}}).empty())
+            if (b->SeedPlayer(a[1], {{a[2], static_cast<int>(*n)}}).empty())
                 d.Problem("backend player: the name \"" + a[1] + "\" is taken or not allowed");
         } else if (op == "log") {
             for (auto& line : b->RequestLogLines()) d.out() << line << "\n";

@@ -1,9 +1,12 @@
 // The headless driver: script parsing, the expect rules and the engine's own commands.
 #include "app/Driver.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -179,11 +182,33 @@ bool Driver::Dispatch(const std::vector<std::string>& words, int) {
     return true;
 }
 
+std::optional<double> Driver::ParseNumber(const std::string& word) {
+    const char* first = word.data();
+    const char* last = first + word.size();
+    if (first != last && *first == '+') ++first;
+    double v = 0;
+    auto [end, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || end != last || first == last || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<int64_t> Driver::ParseWhole(const std::string& word, int64_t lo, int64_t hi) {
+    const char* first = word.data();
+    const char* last = first + word.size();
+    if (first != last && *first == '+') ++first;
+    int64_t v = 0;
+    auto [end, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || end != last || first == last || v < lo || v > hi) return std::nullopt;
+    return v;
+}
+
 void Driver::Frames(int n) {
     for (int i = 0; i < n && !quit_; ++i) engine_.Step(frameTime());
 }
 
 void Driver::WaitSeconds(double seconds) {
+    if (!(seconds > 0)) return;
+    seconds = std::min(seconds, kMaxRunSeconds);
     double end = engine_.unscaledTime() + seconds - 1e-9;
     while (engine_.unscaledTime() < end) engine_.Step(frameTime());
 }
@@ -221,26 +246,11 @@ GameObject* Driver::Resolve(const std::string& name) const {
 
 namespace {
 
+// A coordinate or draw: a finite float.
 std::optional<float> ParseFloat(const std::string& s) {
-    try {
-        size_t used = 0;
-        float v = std::stof(s, &used);
-        if (used != s.size()) return std::nullopt;
-        return v;
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
-std::optional<long> ParseInt(const std::string& s) {
-    try {
-        size_t used = 0;
-        long v = std::stol(s, &used);
-        if (used != s.size()) return std::nullopt;
-        return v;
-    } catch (...) {
-        return std::nullopt;
-    }
+    auto v = Driver::ParseNumber(s);
+    if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(*v);
 }
 
 std::string ShownText(GameObject& o) {
@@ -290,18 +300,19 @@ void Driver::RegisterEngineCommands() {
         return true;
     });
     Register("frames", 1, "frames N", [](Driver& d, const std::vector<std::string>& a) {
-        auto n = ParseInt(a[0]);
-        if (!n || *n < 0) {
-            d.Error("frames: \"" + a[0] + "\" is not a frame count");
+        const auto most = static_cast<int64_t>(kMaxRunSeconds) * d.fps_;
+        auto n = ParseWhole(a[0], 0, most);
+        if (!n) {
+            d.Error("frames: \"" + a[0] + "\" is not a frame count from 0 to " + std::to_string(most));
             return false;
         }
         d.Frames(static_cast<int>(*n));
         return true;
     });
     Register("wait", 1, "wait SECONDS", [](Driver& d, const std::vector<std::string>& a) {
-        auto s = ParseFloat(a[0]);
-        if (!s || *s < 0) {
-            d.Error("wait: \"" + a[0] + "\" is not a number of seconds");
+        auto s = ParseNumber(a[0]);
+        if (!s || *s < 0 || *s > kMaxRunSeconds) {
+            d.Error("wait: \"" + a[0] + "\" is not a number of seconds from 0 to 86400");
             return false;
         }
         d.WaitSeconds(*s);
@@ -388,12 +399,13 @@ void Driver::RegisterEngineCommands() {
     Register("random", 1, "random VALUE...", [](Driver& d, const std::vector<std::string>& a) {
         std::vector<double> values;
         for (auto& w : a) {
-            auto v = ParseFloat(w);
-            if (!v) {
-                d.Error("random: \"" + w + "\" is not a number");
+            // A scripted draw becomes an int or a float of the game.
+            auto v = ParseNumber(w);
+            if (!v || std::fabs(*v) > 2147483647.0) {
+                d.Error("random: \"" + w + "\" is not a number within the int range");
                 return false;
             }
-            values.push_back(*v);
+            values.push_back(static_cast<float>(*v));
         }
         d.engine().random().Script(values);
         return true;

@@ -1,5 +1,6 @@
 // The headless driver: runs the game at a fixed frame time from a script of commands.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -56,6 +57,13 @@ class Driver {
 
     // Splits a line into words: spaces separate, "double quotes" hold spaces, \" \\ and \n inside them.
     static bool Split(const std::string& line, std::vector<std::string>& words, std::string& error);
+    // A number word of a script, the whole word: finite (no inf or nan), within the double range.
+    static std::optional<double> ParseNumber(const std::string& word);
+    // A whole-number word within lo..hi.
+    static std::optional<int64_t> ParseWhole(const std::string& word, int64_t lo = INT64_MIN,
+                                             int64_t hi = INT64_MAX);
+    // The longest one frames or wait command runs: a day of game time.
+    static constexpr double kMaxRunSeconds = 86400;
 
   private:
     struct Entry {

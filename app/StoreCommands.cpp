@@ -1,4 +1,6 @@
 // Driver commands on the stores: set, get and store dump.
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,9 +49,11 @@ void RegisterStoreCommands(Driver& driver) {
                                 if (used != value.size()) throw std::invalid_argument("int");
                                 plain ? core::Plain().SetInt(key, v) : core::Scrambled().SetInt(key, v);
                             } else if (type == "float") {
-                                float v = std::stof(value, &used);
-                                if (used != value.size()) throw std::invalid_argument("float");
-                                core::Plain().SetFloat(key, v);
+                                // A finite float: the store keeps no inf or nan.
+                                auto v = Driver::ParseNumber(value);
+                                if (!v || std::fabs(*v) > std::numeric_limits<float>::max())
+                                    throw std::invalid_argument("float");
+                                core::Plain().SetFloat(key, static_cast<float>(*v));
                             } else {
                                 plain ? core::Plain().SetString(key, value)
                                       : core::Scrambled().SetString(key, value);

@@ -22,6 +22,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Saturating.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Tween.h"
 
@@ -255,8 +256,10 @@ void GameManager::MtowerClearOn() {
 
     const int tower = rr::PhantasmTower(gi_Stage);
     const std::string bestKey = core::keys::MtBest(tower);
+    // Stored bests are outside numbers: the total is summed wide and stops at the int range.
     auto total = [] {
-        return Read(core::keys::MtBest(1)) + Read(core::keys::MtBest(2)) + Read(core::keys::MtBest(3));
+        return engine::saturating::ToInt(int64_t{Read(core::keys::MtBest(1))} + Read(core::keys::MtBest(2)) +
+                                         Read(core::keys::MtBest(3)));
     };
     int sum = 0;
     if (ScoreNum > Read(bestKey)) {

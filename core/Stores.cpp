@@ -2,6 +2,7 @@
 #include "core/Stores.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Saturating.h"
 #include "platform/store/StoreInstall.h"
 
 namespace core {
@@ -32,7 +33,8 @@ store::CredentialStore& Credentials() {
 
 void AddInt(std::string_view key, int amount) {
     auto& store = Scrambled();
-    store.SetInt(key, store.GetInt(key) + amount);
+    // A stored amount near the int range's end stops there instead of wrapping.
+    store.SetInt(key, engine::saturating::ToInt(int64_t{store.GetInt(key)} + amount));
 }
 
 }  // namespace core

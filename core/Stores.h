@@ -12,7 +12,7 @@ namespace core {
 store::PlainStore& Plain();
 store::ScrambledStore& Scrambled();
 store::CredentialStore& Credentials();
-// A counter of the game state: read, add a signed amount, write back.
+// A counter of the game state: read, add a signed amount, write back (stopping at the int range).
 void AddInt(std::string_view key, int amount);
 
 }  // namespace core

@@ -72,7 +72,7 @@ class LocalBackend final : public Backend {
     void AdvanceServerTime(int64_t seconds) { server_->Advance(seconds); }
     int64_t ServerTime() const { return server_->Now(); }
     // "backend latency": how long an answer travels, in seconds of unscaled time (0: the next frame).
-    void SetLatency(double seconds) { latency_ = seconds < 0 ? 0 : seconds; }
+    void SetLatency(double seconds) { latency_ = seconds > 0 ? seconds : 0; }
     double latency() const { return latency_; }
     // "backend fail" / "backend drop": the next count calls of the operation (a name of OperationNames(),
     // "login" for every login or "all") answer ServiceUnavailable / are never answered. False for an unknown

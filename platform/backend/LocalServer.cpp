@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,7 @@
 #include "platform/backend/GameServicesProvider.h"
 #include "platform/backend/RequestLimits.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Saturating.h"
 #include "platform/store/DatabaseFile.h"
 #include "platform/store/FileUtil.h"
 
@@ -20,6 +22,11 @@ namespace {
 constexpr int64_t kUnixAt2020 = 1577836800;  // 2020-01-01 00:00:00 UTC
 constexpr int64_t kWeek = 7 * 86400;
 constexpr int64_t kMondayShift = 2 * 86400;  // 2020-01-01 was a Wednesday
+
+namespace saturating = engine::saturating;
+
+int64_t ClampTime(int64_t t) { return std::clamp(t, LocalServer::kEarliestTime, LocalServer::kLatestTime); }
+constexpr int64_t kClockSpan = LocalServer::kLatestTime - LocalServer::kEarliestTime;
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 // Weeks counted from Monday 00:00: the number changes exactly at each Monday midnight.
@@ -167,14 +174,19 @@ void LocalServer::CreateSchema() {
 // ---- Clock -------------------------------------------------------------------------------------
 
 int64_t LocalServer::Now() const {
+    int64_t now = 0;
     if (manual_) {
         double elapsed = unscaled_ ? unscaled_() - manualAt_ : 0.0;
-        return manualBase_ + static_cast<int64_t>(std::floor(elapsed < 0 ? 0 : elapsed));
+        // Anything past the clock's whole span reads as its end.
+        elapsed = std::clamp(elapsed, 0.0, static_cast<double>(kClockSpan));
+        now = saturating::Add(manualBase_, static_cast<int64_t>(std::floor(elapsed)));
+    } else {
+        auto unix = std::chrono::duration_cast<std::chrono::seconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+        now = saturating::Add(unix - kUnixAt2020, realOffset_);
     }
-    auto unix =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    return unix - kUnixAt2020 + realOffset_;
+    return ClampTime(now);
 }
 
 void LocalServer::LoadClock() {
@@ -189,10 +201,10 @@ void LocalServer::LoadClock() {
     }
     if (mode.Text(0) == "manual") {
         manual_ = true;
-        manualBase_ = v;
+        manualBase_ = ClampTime(v);
         manualAt_ = unscaled_ ? unscaled_() : 0.0;
     } else {
-        realOffset_ = v;
+        realOffset_ = std::clamp(v, -kClockSpan, kClockSpan);
     }
 }
 
@@ -214,6 +226,7 @@ void LocalServer::SaveClock() {
 }
 
 void LocalServer::SetTime(int64_t secondsSince2020) {
+    secondsSince2020 = ClampTime(secondsSince2020);
     manual_ = true;
     manualBase_ = secondsSince2020;
     manualAt_ = unscaled_ ? unscaled_() : 0.0;
@@ -229,9 +242,9 @@ void LocalServer::SetTime(int64_t secondsSince2020) {
 
 void LocalServer::Advance(int64_t seconds) {
     if (manual_)
-        manualBase_ += seconds;
+        manualBase_ = ClampTime(saturating::Add(manualBase_, seconds));
     else
-        realOffset_ += seconds;
+        realOffset_ = std::clamp(saturating::Add(realOffset_, seconds), -kClockSpan, kClockSpan);
     SaveClock();
 }
 
@@ -248,8 +261,11 @@ void LocalServer::RollSeasons() {
     }
     for (const auto& r : rows) {
         if (r.seasonWeek == week) continue;
-        // A clock moved back starts counting from its new week; it never takes a season back.
-        int64_t version = week > r.seasonWeek ? r.version + (week - r.seasonWeek) : r.version;
+        // A clock moved back starts counting from its new week; it never takes a season back. Versions are
+        // ints to the client: a stored week or version from far outside stops at the int range.
+        int64_t version = week > r.seasonWeek ? saturating::Add(r.version, saturating::Sub(week, r.seasonWeek))
+                                              : r.version;
+        version = std::clamp<int64_t>(version, 0, INT_MAX);
         sql::Stmt up(db_, "UPDATE statistics SET version = ?, season_week = ? WHERE name = ?");
         up.Bind(1, version).Bind(2, week).Bind(3, r.name).Run();
     }
@@ -655,7 +671,7 @@ Outcome<UpdateUserDataResult> LocalServer::UpdateUserData(const std::string& tic
 bool LocalServer::StatisticKnown(std::string_view name, int* version) {
     sql::Stmt q(db_, "SELECT version FROM statistics WHERE name = ?");
     if (!q.Bind(1, name).Step()) return false;
-    if (version) *version = static_cast<int>(q.Int(0));
+    if (version) *version = saturating::ToInt(q.Int(0));
     return true;
 }
 
@@ -846,7 +862,8 @@ Outcome<RedeemCouponResult> LocalServer::RedeemCoupon(const std::string& ticket,
                 if (!it.is_object() || !it.contains("itemId") || !it["itemId"].is_string()) continue;
                 GrantedItem g;
                 g.itemId = it["itemId"].get<std::string>();
-                if (it.contains("count") && it["count"].is_number_integer()) g.count = it["count"].get<int>();
+                if (it.contains("count") && it["count"].is_number_integer())
+                    g.count = saturating::ToInt(it["count"].get<int64_t>());
                 r.grantedItems.push_back(std::move(g));
             }
         }

@@ -77,6 +77,11 @@ class LocalServer {
     // The secret for the player signed in on this device; empty for any other player.
     std::string IssueGameServicesSecret(std::string_view playerId);
 
+    // The server clock's range, the calendar's years 1 to 9999 in seconds since 2020-01-01 00:00 UTC: a time
+    // set or reached outside it stops at its end.
+    static constexpr int64_t kEarliestTime = -63713433600;
+    static constexpr int64_t kLatestTime = 251824463999;
+
     // The server clock, in seconds since 2020-01-01 00:00 UTC. Real UTC until set; a set clock runs on with
     // the engine's unscaled time. Setting it starts the seasons' week count afresh; advancing it lets Mondays
     // pass, so the seasonal statistics roll.

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
@@ -132,7 +134,12 @@ struct PlainStore::Impl {
                 }
                 v = static_cast<int>(i);
             } else if (type == 1 && (vtype == SQLITE_FLOAT || vtype == SQLITE_INTEGER)) {
-                v = static_cast<float>(sqlite3_column_double(q, 3));
+                double d = sqlite3_column_double(q, 3);
+                if (std::isfinite(d) && std::fabs(d) > FLT_MAX) {
+                    ++badRows;
+                    continue;
+                }
+                v = static_cast<float>(d);
             } else if (type == 2 && (vtype == SQLITE_TEXT || vtype == SQLITE_BLOB)) {
                 const void* data = sqlite3_column_blob(q, 3);
                 int n = sqlite3_column_bytes(q, 3);

@@ -210,14 +210,14 @@ TEST_F(PlainStoreTest, UnreadableRowsAreSkipped) {
     ASSERT_EQ(sqlite3_exec(db,
                            "INSERT INTO kv VALUES(0, 'BadType', 7, 1); INSERT INTO kv VALUES(0, 'Huge', 0, "
                            "99999999999); INSERT INTO kv VALUES(5, 'Space', 0, 1); INSERT INTO kv VALUES(0, "
-                           "'TextAsInt', 0, 'abc')",
+                           "'TextAsInt', 0, 'abc'); INSERT INTO kv VALUES(0, 'HugeFloat', 1, 1e300)",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
     store::PlainStore s(dir.path());
     EXPECT_EQ(s.GetInt("Good"), 1);
     EXPECT_EQ(s.Entries().size(), 1u);
-    EXPECT_EQ(CountLog("4 unreadable entries"), 1);
+    EXPECT_EQ(CountLog("5 unreadable entries"), 1);
 }
 
 // A folder that cannot be written: the store reads what is there, keeps writes in memory, logs one error and
