@@ -2,19 +2,18 @@
 // draws, the target order, the delayed hit, bursts, on-hit mana, the two gauges and the stat set-up.
 #include <cmath>
 
-#include "tests/battle/HandTestSupport.h"
+#include "tests/battle/BattleFixture.h"
 #include "units/Enemy.h"
 #include "units/tanScript.h"
 
 namespace {
 
-class ArmyTest : public HandTest {
+class ArmyTest : public BattleTest {
   protected:
-    static constexpr float kTick = 1.0f / 64;  // frames that add up to whole tenths and halves exactly
     GameManager* gm = nullptr;
 
     void SetUp() override {
-        HandTest::SetUp();
+        BattleTest::SetUp();
         Team({1, 2, 3, 4, 54});
         gm = &Launch();
         gm->GameStartOn = true;
@@ -51,7 +50,7 @@ class ArmyTest : public HandTest {
         hero.hero_specialAbility = 0;
     }
     void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) eng.Step(kTick);
+        for (int i = 0; i < frames; ++i) eng.Step(kFrame);
     }
     // Runs until the hero starts an attack; the frames it took.
     int UntilAttack(Army& hero, int limit = 400) {

@@ -5,7 +5,7 @@
 #include "battle/GameManager.h"
 #include "core/SoundManager.h"
 #include "platform/engine/Input.h"
-#include "tests/battle/BattleSceneFixture.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ class LoadingWatch : public engine::Behaviour {
     std::vector<std::string>& shown_;
 };
 
-class BattleFlowTest : public BattleSceneTest {
+class BattleFlowTest : public BattleTest {
   protected:
     float Scale() { return eng.timeScale(); }
     // Starts the clock without a wave (the start button's spawning is the waves' concern).

@@ -2,11 +2,11 @@
 #include <string>
 
 #include "platform/engine/Skeleton.h"
-#include "tests/battle/BattleSceneFixture.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
 
-class BattleMessagesTest : public BattleSceneTest {
+class BattleMessagesTest : public BattleTest {
   protected:
     void RunUntil(double t) {
         while (eng.time() < t - 1e-9) eng.Step(kFrame);

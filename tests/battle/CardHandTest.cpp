@@ -1,17 +1,17 @@
 // Tests of the hand cards: automatic merges and cascades, drops on cards, platforms and the drop areas, taps,
 // markers and the refusal messages.
-#include "tests/battle/HandTestSupport.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
 
 using Cards = std::vector<std::string>;
 
-class CardTest : public HandTest {
+class CardTest : public BattleTest {
   protected:
     GameManager* gm = nullptr;
 
     void SetUp() override {
-        HandTest::SetUp();
+        BattleTest::SetUp();
         Team({1, 2, 3, 51, 101});
         gm = &Launch();
     }
@@ -20,7 +20,7 @@ class CardTest : public HandTest {
         for (auto [id, level] : cards) gm->SumHero(id, level);
         Settle();
     }
-    Card& CardAt(int slot) { return *HandTest::Hand().at(static_cast<size_t>(slot)); }
+    Card& CardAt(int slot) { return *BattleTest::Hand().at(static_cast<size_t>(slot)); }
     Platform& Plat(int n) { return PlatformNo(*gm, n); }
     std::string Message() { return gm->WrongMessageGb->activeSelf() ? gm->WrongText->text : ""; }
 };
@@ -48,7 +48,7 @@ TEST_F(CardTest, EqualCardsMergeOnArrivalInCascades) {
         Settle();
         EXPECT_EQ(HandText(), c.settled);
         EXPECT_EQ(gm->cardNum, static_cast<int>(c.settled.size()));
-        for (size_t i = 0; i < HandTest::Hand().size(); ++i)
+        for (size_t i = 0; i < BattleTest::Hand().size(); ++i)
             EXPECT_EQ(CardAt(static_cast<int>(i)).myPosNum, i);
     }
 }
@@ -90,7 +90,7 @@ TEST_F(CardTest, PlacingAHeroOnAnEmptyPlatform) {
     Deal({{2, 3}});
     DragOnto(CardAt(0), Plat(3));
     Settle();
-    EXPECT_TRUE(HandTest::Hand().empty());
+    EXPECT_TRUE(BattleTest::Hand().empty());
     EXPECT_EQ(gm->cardNum, 0);
     EXPECT_EQ(Plat(3).ArmyInfo, 2);
     EXPECT_EQ(Plat(3).ArmyLv, 3);
@@ -113,7 +113,7 @@ TEST_F(CardTest, MergingWithTheSameHeroOnThePlatform) {
     Deal({{2, 1}});
     gm->SumHero(2, 1);
     Settle();
-    EXPECT_TRUE(HandTest::Hand().empty()) << "the two level-1 cards merge, then join the level-2 hero";
+    EXPECT_TRUE(BattleTest::Hand().empty()) << "the two level-1 cards merge, then join the level-2 hero";
     EXPECT_EQ(Plat(3).ArmyLv, 3);
     EXPECT_EQ(Hero(2)->ArmyStar, 3);
 
@@ -179,7 +179,7 @@ TEST_F(CardTest, TheSummonButtonRefundsACard) {
     const float before = gm->mpPoint;
     Drag(CardAt(0), {0, -4, 0});
     Settle();
-    EXPECT_TRUE(HandTest::Hand().empty());
+    EXPECT_TRUE(BattleTest::Hand().empty());
     EXPECT_EQ(gm->mpPoint, before);
 }
 
@@ -278,7 +278,7 @@ TEST_F(CardTest, MarkersShowWhereAHeldCardMayGo) {
         return c.PossibleOb->activeSelf() ? 'G' : c.ImPossibleOb->activeSelf() ? 'R' : '-';
     };
     std::string shown;
-    for (Card* c : HandTest::Hand()) shown += mark(*c);
+    for (Card* c : BattleTest::Hand()) shown += mark(*c);
     EXPECT_EQ(shown, "RRGR-");
     EXPECT_NEAR(held.transform().position().x, 2.4f, 1e-4f) << "a pressed card is put at its slot first";
 }
@@ -287,7 +287,7 @@ TEST_F(CardTest, ACardIgnoresItselfAndCardsFlyingIntoAMerge) {
     Deal({{1, 1}, {2, 1}, {1, 2}});
     // A card released exactly on an equal card merges with it: only the card itself is skipped.
     gm->SumHero(1, 2);
-    Card* newcomer = HandTest::Hand().back();
+    Card* newcomer = BattleTest::Hand().back();
     Card& equal = CardAt(2);
     newcomer->transform().localPosition = equal.transform().position();
     newcomer->CardSumSet();
@@ -296,7 +296,7 @@ TEST_F(CardTest, ACardIgnoresItselfAndCardsFlyingIntoAMerge) {
 
     // A card flying into a merge is no partner any more: released over it, an equal card goes home.
     gm->SumHero(1, 2);
-    Card* late = HandTest::Hand().back();
+    Card* late = BattleTest::Hand().back();
     late->transform().localPosition = newcomer->transform().position();
     late->CardSumSet();
     EXPECT_EQ(newcomer->cardLv, 2);

@@ -6,28 +6,25 @@
 #include <string>
 #include <vector>
 
-#include "tests/battle/HandTestSupport.h"
+#include "tests/battle/BattleFixture.h"
 #include "units/DamageTextCode.h"
 #include "units/Enemy.h"
 #include "units/damageFont.h"
 
-class CombatTest : public HandTest {
+class CombatTest : public BattleTest {
   protected:
-    static constexpr float kTick = 1.0f / 64;  // frames that add up to whole tenths and halves exactly
     GameManager* gm = nullptr;
 
     void SetUp() override {
-        HandTest::SetUp();
+        BattleTest::SetUp();
         core::Plain().SetInt("Language", 1);
         Team({1, 2, 3, 4, 54});
         gm = &Launch();
         gm->GameStartOn = true;
     }
 
-    void Tick(int frames = 1) {
-        for (int i = 0; i < frames; ++i) eng.Step(kTick);
-    }
-    void Seconds(float s) { Tick(static_cast<int>(s * 64 + 0.5f)); }
+    void Tick(int frames = 1) { Frames(frames); }
+    void Seconds(float s) { Run(s); }
 
     // A hero of that id and star on a platform of stage 1 (platform 3 stands at (0.48, 0.38)).
     Army& Place(int id, int star = 1, int platform = 3) {

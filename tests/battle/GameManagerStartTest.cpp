@@ -16,38 +16,14 @@
 #include "platform/engine/Widgets.h"
 #include "platform/store/StoreInstall.h"
 #include "stages/TileMaker.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
 
 using engine::GameObject;
 
-class BattleStartTest : public ::testing::Test {
+class BattleStartTest : public BattleTest {
   protected:
-    engine::Engine eng;
-
-    void SetUp() override {
-        store::InstallInMemory(eng);
-        GameData::ResetForTests();
-        TileMaker::ResetForTests();
-        RegisterGameScene(eng);
-    }
-    void TearDown() override {
-        TileMaker::ResetForTests();
-        GameData::ResetForTests();
-    }
-
-    void SetStore(const std::string& key, int value) { core::Scrambled().SetInt(key, value); }
-    int Store(const std::string& key) { return core::Scrambled().GetInt(key); }
-
-    // Loads the battle and runs its first frame, as the lobby's launch does.
-    GameManager& Launch() {
-        eng.scenes().LoadScene("GameScene");
-        eng.Step(1.0f / 60);
-        eng.Step(1.0f / 60);
-        GameManager* gm = GameData::Instance().gameManager;
-        EXPECT_NE(gm, nullptr);
-        return *gm;
-    }
     GameObject* Find(const std::string& path) { return GameObject::Find(path); }
     std::string TextAt(const std::string& path) {
         GameObject* o = Find(path);
@@ -252,13 +228,13 @@ TEST_F(BattleStartTest, LeavingTheSceneClearsTheControllerAndRemoveEmptiesThePat
     ASSERT_FALSE(path->empty());
     gm.TitleMakerOb->GetComponent<TileMaker>()->remove();
     EXPECT_TRUE(path->empty());
-    eng.Step(1.0f / 60);
+    eng.Step(kFrame);
     EXPECT_FALSE(gm.TitleMakerOb);
     EXPECT_EQ(GameObject::FindWithTag("Platform"), nullptr);
 
     eng.scenes().LoadScene("GameScene");
-    eng.Step(1.0f / 60);  // the old scene goes, the new controller registers
-    eng.Step(1.0f / 60);
+    eng.Step(kFrame);  // the old scene goes, the new controller registers
+    eng.Step(kFrame);
     ASSERT_NE(GameData::Instance().gameManager, nullptr);
     EXPECT_EQ(GameData::Instance().gameManager->movePath->size(), 22u);  // empty before the new build
     EXPECT_EQ(GameData::Instance().gameManager->platformObjs.size(), 7u);
@@ -267,7 +243,7 @@ TEST_F(BattleStartTest, LeavingTheSceneClearsTheControllerAndRemoveEmptiesThePat
 TEST_F(BattleStartTest, DestroyedControllerUnregistersItself) {
     Launch();
     engine::Destroy(GameObject::Find("GameManager"));
-    eng.Step(1.0f / 60);
+    eng.Step(kFrame);
     EXPECT_EQ(GameData::Instance().gameManager, nullptr);
 }
 

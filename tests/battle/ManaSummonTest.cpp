@@ -1,36 +1,42 @@
 // Tests of the battle's mana and summoning: regeneration, the summon cost and its refusals, the artifact
 // slots, auto summoning, heroes on platforms and the saved deck.
-#include "tests/battle/HandTestSupport.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
 
-TEST_F(HandTest, ManaRegenerationWithAndWithoutTheHeroBonuses) {
+class ManaSummonTest : public BattleTest {};
+
+TEST_F(ManaSummonTest, ManaRegenerationWithAndWithoutTheHeroBonuses) {
     struct Case {
         float mpGet004, mpGet103;
         float gained;  // in 7 s of eighth-second frames
     };
     // Thresholds 1 s, 0.8 s (7 frames) and 1/3 s (3 frames); the overshoot is dropped.
     const Case cases[] = {{0, 0, 7}, {25, 0, 8}, {0, 25, 8}, {100, 100, 18}};
+    // Frames of an eighth of a second, coarser than the fixture's, so that the dropped overshoot shows.
+    auto eighths = [this](int seconds) {
+        for (int i = 0; i < seconds * 8; ++i) eng.Step(0.125f);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mpGet004 + c.mpGet103);
         TearDown();
         SetUp();
         Team({1});
         GameManager& gm = Launch(6);
-        Run(2, 0.125f);
+        eighths(2);
         EXPECT_EQ(gm.mpPoint, 100) << "no mana before the start button";
         gm.MpGet004 = c.mpGet004;
         gm.MpGet103 = c.mpGet103;
         gm.GameStartOn = true;
-        Run(7, 0.125f);
+        eighths(7);
         EXPECT_EQ(gm.mpPoint, 100 + c.gained);
         gm.GamePauseOk = true;
-        Run(2, 0.125f);
+        eighths(2);
         EXPECT_EQ(gm.mpPoint, 100 + c.gained) << "no mana while paused";
     }
 }
 
-TEST_F(HandTest, HeroesFourAndOneHundredThreeWriteTheirManaBonus) {
+TEST_F(ManaSummonTest, HeroesFourAndOneHundredThreeWriteTheirManaBonus) {
     Team({4, 103});
     Rank(4, 12);
     Rank(103, 4);
@@ -44,7 +50,7 @@ TEST_F(HandTest, HeroesFourAndOneHundredThreeWriteTheirManaBonus) {
     EXPECT_EQ(gm.MpGet103, 0);
 }
 
-TEST_F(HandTest, SummonCostMessageAndButton) {
+TEST_F(ManaSummonTest, SummonCostMessageAndButton) {
     Team({1, 2, 3});
     GameManager& gm = Launch();
     EXPECT_EQ(gm.MpTxt->text, "<size=34>100</size>\n<color=#00ff00>( 10 )</color>");
@@ -76,7 +82,7 @@ TEST_F(HandTest, SummonCostMessageAndButton) {
     EXPECT_EQ(gm.cardStartNum, 3);
 }
 
-TEST_F(HandTest, TeamMembersAreDealtInOrderThenAtRandom) {
+TEST_F(ManaSummonTest, TeamMembersAreDealtInOrderThenAtRandom) {
     Team({3, 52, 101});
     Rank(52, 5);  // start level 3
     GameManager& gm = Launch();
@@ -89,7 +95,7 @@ TEST_F(HandTest, TeamMembersAreDealtInOrderThenAtRandom) {
     EXPECT_EQ(HandText(), (std::vector<std::string>{"3:1", "52:4", "101:1"}));
 }
 
-TEST_F(HandTest, TwelveCardsRefuseTheSummonButStillPlayItsSound) {
+TEST_F(ManaSummonTest, TwelveCardsRefuseTheSummonButStillPlayItsSound) {
     Team({1, 2, 3, 4, 51});
     GameManager& gm = Launch();
     gm.mpPoint = 10000;
@@ -104,7 +110,7 @@ TEST_F(HandTest, TwelveCardsRefuseTheSummonButStillPlayItsSound) {
     EXPECT_EQ(SoundCount("PE001"), before + 1);
 }
 
-TEST_F(HandTest, AnEmptyTeamSummonsNothing) {
+TEST_F(ManaSummonTest, AnEmptyTeamSummonsNothing) {
     GameManager& gm = Launch();
     gm.SumButton();
     gm.HeroAutoSetting();
@@ -112,7 +118,7 @@ TEST_F(HandTest, AnEmptyTeamSummonsNothing) {
     EXPECT_EQ(gm.mpPoint, 100);
 }
 
-TEST_F(HandTest, SixCardsSpreadOverTheHand) {
+TEST_F(ManaSummonTest, SixCardsSpreadOverTheHand) {
     Team({1, 2, 3, 4, 51});
     GameManager& gm = Launch();
     for (int i = 0; i < 6; ++i) gm.SumHero(i + 1, 1);  // ids 1 to 6: no two alike
@@ -126,7 +132,7 @@ TEST_F(HandTest, SixCardsSpreadOverTheHand) {
     }
 }
 
-TEST_F(HandTest, ArtifactSlotsOfferTheArtifactAfterFiveCountedSummons) {
+TEST_F(ManaSummonTest, ArtifactSlotsOfferTheArtifactAfterFiveCountedSummons) {
     Team({1, 2, 3, 4, 51});
     core::Scrambled().SetInt(core::keys::ArtiSlot(0), 7);
     core::Scrambled().SetInt(core::keys::ArtiRank(7), 1);
@@ -166,7 +172,7 @@ TEST_F(HandTest, ArtifactSlotsOfferTheArtifactAfterFiveCountedSummons) {
     EXPECT_FALSE(gm.atifactOn);
 }
 
-TEST_F(HandTest, TheArtifactDealWaitsForRoomInTheHand) {
+TEST_F(ManaSummonTest, TheArtifactDealWaitsForRoomInTheHand) {
     Team({1});
     core::Scrambled().SetInt(core::keys::ArtiSlot(0), 2);
     GameManager& gm = Launch();
@@ -182,7 +188,7 @@ TEST_F(HandTest, TheArtifactDealWaitsForRoomInTheHand) {
     EXPECT_EQ(gm.cardNum, 10);
 }
 
-TEST_F(HandTest, AutoModeSummonsEveryThreeTenthsAndStops) {
+TEST_F(ManaSummonTest, AutoModeSummonsEveryThreeTenthsAndStops) {
     Team({1, 2, 3, 4, 51});
     GameManager& gm = Launch(6);
     gm.AutoInButton();
@@ -204,7 +210,7 @@ TEST_F(HandTest, AutoModeSummonsEveryThreeTenthsAndStops) {
     EXPECT_EQ(gm.cardStartNum, 4);
 }
 
-TEST_F(HandTest, SpawnAndLevelHeroesOnPlatforms) {
+TEST_F(ManaSummonTest, SpawnAndLevelHeroesOnPlatforms) {
     Team({2, 1});
     GameManager& gm = Launch();
     Platform& p = PlatformNo(gm, 3);
@@ -225,7 +231,7 @@ TEST_F(HandTest, SpawnAndLevelHeroesOnPlatforms) {
     EXPECT_EQ(hero->ArmyStar, 12);
 }
 
-TEST_F(HandTest, DeckSaveAndPlacement) {
+TEST_F(ManaSummonTest, DeckSaveAndPlacement) {
     Team({1, 2, 3, 4, 51});
     GameManager& gm = Launch();
     gm.SetDeckSave();
@@ -257,7 +263,7 @@ TEST_F(HandTest, DeckSaveAndPlacement) {
     EXPECT_EQ(core::Plain().GetInt("MapDeck"), 30700);
 }
 
-TEST_F(HandTest, ADeckPlatformTheStageLacksIsDealtAsACard) {
+TEST_F(ManaSummonTest, ADeckPlatformTheStageLacksIsDealtAsACard) {
     Team({1, 2});
     core::Plain().SetInt("MapDeck", 98000);  // stage 1 has seven platforms
     GameManager& gm = Launch();
@@ -268,7 +274,7 @@ TEST_F(HandTest, ADeckPlatformTheStageLacksIsDealtAsACard) {
     EXPECT_EQ(gm.mpPoint, 75);
 }
 
-TEST_F(HandTest, TheDeckButtonIsHiddenWithoutADeckOrAboveTheDungeons) {
+TEST_F(ManaSummonTest, TheDeckButtonIsHiddenWithoutADeckOrAboveTheDungeons) {
     Team({1});
     EXPECT_FALSE(Launch().gameDeckButton->activeSelf());
     TearDown();

@@ -6,17 +6,17 @@
 #include "battle/GameManager.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/engine/Log.h"
-#include "tests/battle/ResultsFixture.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
 
-class ResultBoardsTest : public ResultsTest {
+class ResultBoardsTest : public BattleTest {
   public:
     std::filesystem::path dir;
     backend::LocalBackend* local = nullptr;
 
     void SetUp() override {
-        ResultsTest::SetUp();
+        BattleTest::SetUp();
         std::random_device rd;
         dir = std::filesystem::temp_directory_path() /
               ("herotd-results-" + std::to_string(rd()) + std::to_string(rd()));
@@ -32,7 +32,7 @@ class ResultBoardsTest : public ResultsTest {
         engine::log::Clear();
     }
     void TearDown() override {
-        ResultsTest::TearDown();
+        BattleTest::TearDown();
         eng.Remove<backend::Backend>();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);

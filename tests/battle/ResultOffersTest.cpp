@@ -4,11 +4,11 @@
 #include "battle/GameManager.h"
 #include "battle/MobileServicesBridge.h"
 #include "platform/engine/Format.h"
-#include "tests/battle/ResultsFixture.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
 
-class ResultOffersTest : public ResultsTest {
+class ResultOffersTest : public BattleTest {
   public:
     static bool Press(const std::string& path) {
         engine::GameObject* o = Find(path);

@@ -6,13 +6,13 @@
 #include "core/StoreKeys.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Skeleton.h"
-#include "tests/battle/ResultsFixture.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
 
 const std::string kPanel = "Canvas/gameClear/";
 
-class ResultScreensTest : public ResultsTest {
+class ResultScreensTest : public BattleTest {
   public:
     // A clear of the stage with those stars; the stage had `previous` stars before.
     GameManager& Clear(int stage, int stars, int previous, const std::vector<double>& draws = {}) {

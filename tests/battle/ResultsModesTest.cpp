@@ -5,18 +5,18 @@
 #include "battle/GameManager.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/SceneManager.h"
-#include "tests/battle/ResultsFixture.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
 
-class ResultsModesTest : public ResultsTest {};
+class ResultsModesTest : public BattleTest {};
 
 struct ModeCase {
     const char* name;
-    std::function<GameManager&(ResultsTest&)> launch;  // launch keys and the store before the clear
-    std::function<void(GameManager&)> run;             // the run's own state (stars, score, wave)
+    std::function<GameManager&(BattleTest&)> launch;  // launch keys and the store before the clear
+    std::function<void(GameManager&)> run;            // the run's own state (stars, score, wave)
     const char* result;
-    std::function<ResultsTest::Snapshot()> expected;  // every key the result changes, with its new value
+    std::function<BattleTest::Snapshot()> expected;  // every key the result changes, with its new value
 };
 
 int Sanctuary1(int code) { return GameData::Instance().rewardSanctuary1(code); }
@@ -26,19 +26,19 @@ int Dungeon(int code) { return GameData::Instance().rewardDungeon(code); }
 TEST_F(ResultsModesTest, EachModeWritesItsRowAndNothingElse) {
     const ModeCase cases[] = {
         {"campaign 21, two stars, new progress",
-         [](ResultsTest& t) -> GameManager& {
+         [](BattleTest& t) -> GameManager& {
              SetStore("Energy", 100);
              SetStore("LastStage", 21);
              return t.LaunchCampaign(21);
          },
          [](GameManager& gm) { gm.ClearStar = 2; }, "GameClearOn",
          [] {
-             return ResultsTest::Snapshot{{"Energy", 94},     {"Gold", 300},     {"Exp", 240},
-                                          {"StageStar21", 2}, {"LastStage", 22}, {"Stage", 22},
-                                          {"GameClearOn", 1}};
+             return BattleTest::Snapshot{{"Energy", 94},     {"Gold", 300},     {"Exp", 240},
+                                         {"StageStar21", 2}, {"LastStage", 22}, {"Stage", 22},
+                                         {"GameClearOn", 1}};
          }},
         {"campaign replay below the progress, fewer stars than stored",
-         [](ResultsTest& t) -> GameManager& {
+         [](BattleTest& t) -> GameManager& {
              SetStore("Energy", 3);
              SetStore("LastStage", 30);
              SetStore("StageStar7", 3);
@@ -47,11 +47,11 @@ TEST_F(ResultsModesTest, EachModeWritesItsRowAndNothingElse) {
          [](GameManager& gm) { gm.ClearStar = 1; }, "GameClearOn",
          [] {
              // The full cost is taken even below it.
-             return ResultsTest::Snapshot{
+             return BattleTest::Snapshot{
                  {"Energy", -2}, {"Gold", 160}, {"Exp", 128}, {"Stage", 8}, {"GameClearOn", 1}};
          }},
         {"campaign 600, the last stage",
-         [](ResultsTest& t) -> GameManager& {
+         [](BattleTest& t) -> GameManager& {
              SetStore("Energy", 50);
              SetStore("LastStage", 600);
              SetStore("StageStar600", 3);
@@ -59,11 +59,11 @@ TEST_F(ResultsModesTest, EachModeWritesItsRowAndNothingElse) {
          },
          [](GameManager& gm) { gm.ClearStar = 3; }, "GameClearOn",
          [] {
-             return ResultsTest::Snapshot{{"Energy", 25},     {"Gold", 6090}, {"Exp", 4872},
-                                          {"LastStage", 601}, {"Stage", 601}, {"GameClearOn", 1}};
+             return BattleTest::Snapshot{{"Energy", 25},     {"Gold", 6090}, {"Exp", 4872},
+                                         {"LastStage", 601}, {"Stage", 601}, {"GameClearOn", 1}};
          }},
         {"elite 101",
-         [](ResultsTest& t) -> GameManager& {
+         [](BattleTest& t) -> GameManager& {
              SetStore("Energy", 40);
              SetStore("E_LastStage", 101);
              SetStore("LastStage", 300);
@@ -71,45 +71,45 @@ TEST_F(ResultsModesTest, EachModeWritesItsRowAndNothingElse) {
          },
          [](GameManager& gm) { gm.ClearStar = 2; }, "GameClearOn",
          [] {
-             return ResultsTest::Snapshot{{"Energy", 30},        {"Gold", 1100},       {"Exp", 880},
-                                          {"E_StageStar101", 2}, {"E_LastStage", 102}, {"Stage", 50102},
-                                          {"GameClearOn", 10}};
+             return BattleTest::Snapshot{{"Energy", 30},        {"Gold", 1100},       {"Exp", 880},
+                                         {"E_StageStar101", 2}, {"E_LastStage", 102}, {"Stage", 50102},
+                                         {"GameClearOn", 10}};
          }},
-        {"sanctuary floor 3", [](ResultsTest& t) -> GameManager& { return t.LaunchSanctuary(3); },
+        {"sanctuary floor 3", [](BattleTest& t) -> GameManager& { return t.LaunchSanctuary(3); },
          [](GameManager&) {}, "DungenClearOn",
          [] {
-             return ResultsTest::Snapshot{{"SanctuaryF", 3},
-                                          {"Evolve", Sanctuary1(100003)},
-                                          {"ItemInven01", Sanctuary2(100003)},
-                                          {"GameClearOn", 2}};
+             return BattleTest::Snapshot{{"SanctuaryF", 3},
+                                         {"Evolve", Sanctuary1(100003)},
+                                         {"ItemInven01", Sanctuary2(100003)},
+                                         {"GameClearOn", 2}};
          }},
         {"experience dungeon level 5",
-         [](ResultsTest& t) -> GameManager& {
+         [](BattleTest& t) -> GameManager& {
              SetStore("Dungeon02", 3);
              SetStore("DG_Stage2", 2);
              return t.LaunchDungeon(2, 5);
          },
          [](GameManager&) {}, "DungenClearOn",
          [] {
-             return ResultsTest::Snapshot{{"Dungeon02", 2},
-                                          {"DG_Stage2", 5},
-                                          {"Exp", Dungeon(200005)},
-                                          {"QuestWNum3", 1},
-                                          {"GameClearOn", 3}};
+             return BattleTest::Snapshot{{"Dungeon02", 2},
+                                         {"DG_Stage2", 5},
+                                         {"Exp", Dungeon(200005)},
+                                         {"QuestWNum3", 1},
+                                         {"GameClearOn", 3}};
          }},
         {"gold dungeon replay of a lower level keeps the stored level",
-         [](ResultsTest& t) -> GameManager& {
+         [](BattleTest& t) -> GameManager& {
              SetStore("Dungeon01", 1);
              SetStore("DG_Stage1", 10);
              return t.LaunchDungeon(3, 3);
          },
          [](GameManager&) {}, "DungenClearOn",
          [] {
-             return ResultsTest::Snapshot{
+             return BattleTest::Snapshot{
                  {"Dungeon01", 0}, {"Gold", Dungeon(210003)}, {"QuestWNum2", 1}, {"GameClearOn", 4}};
          }},
         {"smelting dungeon level 40 leaves the level at 39",
-         [](ResultsTest& t) -> GameManager& {
+         [](BattleTest& t) -> GameManager& {
              SetStore("Dungeon03", 2);
              SetStore("DG_Stage3", 39);
              return t.LaunchDungeon(4, 40);
@@ -117,35 +117,35 @@ TEST_F(ResultsModesTest, EachModeWritesItsRowAndNothingElse) {
          [](GameManager&) {}, "DungenClearOn",
          [] {
              const int sixth = Dungeon(220040) / 6;
-             return ResultsTest::Snapshot{
+             return BattleTest::Snapshot{
                  {"Dungeon03", 1},        {"smeltStorn00", sixth}, {"smeltStorn01", sixth},
                  {"smeltStorn02", sixth}, {"smeltStorn03", sixth}, {"smeltStorn04", sixth},
                  {"smeltStorn05", sixth}, {"QuestWNum4", 1},       {"GameClearOn", 5}};
          }},
         {"trial tower floor 20 of season 2",
-         [](ResultsTest& t) -> GameManager& {
+         [](BattleTest& t) -> GameManager& {
              SetStore("Cash", 500);
              SetStore("HeroPiece101", 6);
              return t.LaunchTrialTower(20, 2);
          },
          [](GameManager&) {}, "DungenClearOn",
          [] {
-             return ResultsTest::Snapshot{{"HeroPiece001", 24}, {"HeroPiece101", 30}, {"HeroPiece051", 24},
-                                          {"Evolve", 240},      {"Cash", 400},        {"TtowerF", 20},
-                                          {"GameClearOn", 50}};
+             return BattleTest::Snapshot{{"HeroPiece001", 24}, {"HeroPiece101", 30}, {"HeroPiece051", 24},
+                                         {"Evolve", 240},      {"Cash", 400},        {"TtowerF", 20},
+                                         {"GameClearOn", 50}};
          }},
         {"trial tower floor 1 takes no gems",
-         [](ResultsTest& t) -> GameManager& {
+         [](BattleTest& t) -> GameManager& {
              SetStore("Cash", 7);
              return t.LaunchTrialTower(1, 3);
          },
          [](GameManager&) {}, "DungenClearOn",
          [] {
-             return ResultsTest::Snapshot{{"HeroPiece054", 5}, {"HeroPiece053", 5}, {"HeroPiece003", 5},
-                                          {"Evolve", 50},      {"TtowerF", 1},      {"GameClearOn", 50}};
+             return BattleTest::Snapshot{{"HeroPiece054", 5}, {"HeroPiece053", 5}, {"HeroPiece003", 5},
+                                         {"Evolve", 50},      {"TtowerF", 1},      {"GameClearOn", 50}};
          }},
         {"battle field with a new best",
-         [](ResultsTest& t) -> GameManager& {
+         [](BattleTest& t) -> GameManager& {
              SetStore("BF01Best", 3000);
              return t.LaunchMode(10);
          },
@@ -156,10 +156,10 @@ TEST_F(ResultsModesTest, EachModeWritesItsRowAndNothingElse) {
          },
          "BattleFieldClearOn",
          [] {
-             return ResultsTest::Snapshot{{"BF01Best", 5000}, {"BF01Wave", 9}, {"GameClearOn", 20}};
+             return BattleTest::Snapshot{{"BF01Best", 5000}, {"BF01Wave", 9}, {"GameClearOn", 20}};
          }},
         {"battle field below the best, cleared field from wave 18",
-         [](ResultsTest& t) -> GameManager& {
+         [](BattleTest& t) -> GameManager& {
              SetStore("BF01Best", 8000);
              SetStore("BF01Wave", 25);
              return t.LaunchMode(10);
@@ -171,10 +171,10 @@ TEST_F(ResultsModesTest, EachModeWritesItsRowAndNothingElse) {
          },
          "BattleFieldClearOn",
          [] {
-             return ResultsTest::Snapshot{{"BF01Wave", 18}, {"GameClearOn", 20}};
+             return BattleTest::Snapshot{{"BF01Wave", 18}, {"GameClearOn", 20}};
          }},
         {"phantasm tower 2 with a new best",
-         [](ResultsTest& t) -> GameManager& {
+         [](BattleTest& t) -> GameManager& {
              SetStore("Mt2Best", 500);
              return t.LaunchMode(21);
          },
@@ -185,10 +185,10 @@ TEST_F(ResultsModesTest, EachModeWritesItsRowAndNothingElse) {
          },
          "MtowerClearOn",
          [] {
-             return ResultsTest::Snapshot{{"Mt2Best", 700}, {"Mt2Wave", 15}, {"GameClearOn", 30}};
+             return BattleTest::Snapshot{{"Mt2Best", 700}, {"Mt2Wave", 15}, {"GameClearOn", 30}};
          }},
         {"phantasm tower 3 below the best",
-         [](ResultsTest& t) -> GameManager& {
+         [](BattleTest& t) -> GameManager& {
              SetStore("Mt3Best", 900);
              return t.LaunchMode(22);
          },
@@ -198,7 +198,7 @@ TEST_F(ResultsModesTest, EachModeWritesItsRowAndNothingElse) {
          },
          "MtowerClearOn",
          [] {
-             return ResultsTest::Snapshot{{"Mt3Wave", 3}, {"GameClearOn", 30}};
+             return BattleTest::Snapshot{{"Mt3Wave", 3}, {"GameClearOn", 30}};
          }},
     };
     for (const ModeCase& c : cases) {

@@ -6,7 +6,7 @@
 #include "battle/TowerClick.h"
 #include "core/PhysicsLayers.h"
 #include "platform/engine/Physics2D.h"
-#include "tests/battle/BattleSceneFixture.h"
+#include "tests/battle/BattleFixture.h"
 #include "units/IDamageable.h"
 #include "units/tanScript.h"
 
@@ -19,7 +19,7 @@ class TestMonster : public engine::Behaviour, public IDamageable {
     void Damage(float damageTaken, int state) override { hits.emplace_back(damageTaken, state); }
 };
 
-class TowerTest : public BattleSceneTest {
+class TowerTest : public BattleTest {
   protected:
     static Tower& Gate() { return *engine::GameObject::FindWithTag("Goddess")->GetComponent<Tower>(); }
 

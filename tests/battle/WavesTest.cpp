@@ -18,43 +18,20 @@
 #include "platform/engine/Widgets.h"
 #include "platform/store/StoreInstall.h"
 #include "stages/TileMaker.h"
+#include "tests/battle/BattleFixture.h"
 #include "units/Enemy.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class WavesTest : public ::testing::Test {
+class WavesTest : public BattleTest {
   protected:
-    engine::Engine eng;
-
-    void SetUp() override {
-        store::InstallInMemory(eng);
-        GameData::ResetForTests();
-        TileMaker::ResetForTests();
-        RegisterSoundClips(eng);
-        RegisterGameScene(eng);
-    }
-    void TearDown() override {
-        TileMaker::ResetForTests();
-        GameData::ResetForTests();
-    }
-
     // Loads the battle of that launch mode and stage and runs its first frames.
     GameManager& Launch(int mode, int stage = 1) {
         core::Scrambled().SetInt("Mode", mode);
         core::Scrambled().SetInt("Stage", stage);
-        eng.scenes().LoadScene("GameScene");
-        eng.Step(kFrame);
-        eng.Step(kFrame);
-        GameManager* gm = GameData::Instance().gameManager;
-        EXPECT_NE(gm, nullptr);
-        return *gm;
+        return BattleTest::Launch();
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) eng.Step(kFrame);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+    void Seconds(float s) { Run(s); }
 
     // Monsters on the field, alive or dying.
     std::vector<Enemy*> Monsters() const {
@@ -102,14 +79,16 @@ TEST_F(WavesTest, StartButtonStartsWaveOneAndItsMonstersComeEveryOnePointFourSec
     // Record when each monster appears.
     std::vector<double> spawned;
     const double start = eng.time();
-    for (int f = 0; f < 60 * 17; ++f) {
+    for (int f = 0; f < static_cast<int>(17 / kFrame); ++f) {
         Frames(1);
         while (spawned.size() < Monsters().size()) spawned.push_back(eng.time() - start);
     }
     EXPECT_FALSE(gm.stageNextUI->activeSelf());
     EXPECT_EQ(gm.waveArrayNum, 10);
     ASSERT_EQ(spawned.size(), 10u);
-    for (size_t i = 0; i < spawned.size(); ++i) EXPECT_NEAR(spawned[i], 2.5 + 1.4 * i, 2.5 * kFrame) << i;
+    // The first 2.5 s after the start, then one every 1.4 s, each wait rounded up to whole frames.
+    EXPECT_NEAR(spawned[0], 2.5, 2.5 * kFrame);
+    for (size_t i = 1; i < spawned.size(); ++i) EXPECT_NEAR(spawned[i] - spawned[i - 1], 1.4, kFrame) << i;
     EXPECT_TRUE(gm.waveMonEnd);
 
     // Monsters take the wave's level and start at path point 0.
@@ -165,7 +144,7 @@ TEST_F(WavesTest, NextWaveStartsOneSecondAfterTheLastKillAndSpawnsTwoAndAHalfSec
     GameManager& gm = Launch(0, 1);
     gm.GameStartWave();
     double lastKill = -1;
-    for (int f = 0; f < 60 * 30 && lastKill < 0; ++f) {
+    for (int f = 0; f < static_cast<int>(30 / kFrame) && lastKill < 0; ++f) {
         Frames(1);
         KillAll();
         if (gm.IsInvoking("WaveStart")) lastKill = eng.time();
@@ -189,7 +168,7 @@ TEST_F(WavesTest, LeaksAdvanceTheWaveAndTheGateLosesTheBattle) {
     Tower* tower = gate->GetComponent<Tower>();
     ASSERT_NE(tower, nullptr);
     int frames = 0;
-    while (!gm.gameOverOn && frames < 60 * 60) {
+    while (!gm.gameOverOn && frames < static_cast<int>(60 / kFrame)) {
         Frames(1);
         ++frames;
     }
