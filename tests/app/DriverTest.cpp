@@ -16,12 +16,13 @@ struct Result {
 };
 
 // Runs the driver binary on a script and collects what it printed.
-Result RunScript(const std::string& script, const std::string& extra = "") {
+Result RunScript(const std::string& script, const std::string& extra = "",
+                 const std::string& program = HEROTD_HEADLESS) {
     auto dir = std::filesystem::temp_directory_path() / ("herotd-driver-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto file = dir / "script.txt";
     std::ofstream(file) << script;
-    std::string cmd = std::string(HEROTD_BINARY) + " --headless --data-dir " + (dir / "data").string() +
+    std::string cmd = program + " --headless --data-dir " + (dir / "data").string() +
                       " --script " + (extra.empty() ? file.string() : extra) + " 2>&1";
     Result r{0, ""};
     FILE* p = popen(cmd.c_str(), "r");
@@ -63,6 +64,9 @@ TEST(Driver, ExitStatusAndMessages) {
         EXPECT_EQ(r.status, c.status) << c.script << r.output;
         EXPECT_NE(r.output.find(c.mustPrint), std::string::npos) << c.script << r.output;
     }
+    // The window program still runs scripts headless with --headless.
+    Result windowed = RunScript("scene EngineTest\nexpect text countText nope\n", "", HEROTD_BINARY);
+    EXPECT_EQ(windowed.status, 1) << windowed.output;
     Result missing = RunScript("", "/no/such/script.txt");
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.output.find("cannot read script"), std::string::npos);
