@@ -6,6 +6,7 @@
 #include "core/SaveRecord.h"
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
+#include "platform/backend/BoundedJson.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -33,14 +34,15 @@ bool SaveRecord::StoreServerCoupons(std::string_view cpText) {
         return false;
     };
     if (cpText.empty()) return refuse("is missing");
-    if (cpText.size() > kMaxRecordBytes) return refuse("is too large");
-    nlohmann::json cp = nlohmann::json::parse(cpText, nullptr, false);
-    if (cp.is_discarded() || !cp.is_object()) return refuse("is not a JSON object");
+    std::string why;
+    nlohmann::json cp = backend::json::Parse(cpText, kMaxRecordBytes, &why);
+    if (cp.is_discarded()) return refuse(why);
+    if (!cp.is_object()) return refuse("is not a JSON object");
     std::array<ServerCoupon, 3> coupons;
     for (int k = 1; k <= 3; ++k) {
         auto it = cp.find("Coupon" + std::to_string(k));
         if (it == cp.end() || !it->is_string()) return refuse("lacks Coupon" + std::to_string(k));
-        nlohmann::json c = nlohmann::json::parse(it->get<std::string>(), nullptr, false);
+        nlohmann::json c = backend::json::Parse(it->get<std::string>(), kMaxRecordBytes);
         if (c.is_discarded() || !c.is_object())
             return refuse("holds a malformed coupon " + std::to_string(k));
         ServerCoupon& out = coupons[k - 1];

@@ -5,6 +5,7 @@
 #include "core/SaveRecord.h"
 #include "core/SaveRecordLayout.h"
 #include "core/Stores.h"
+#include "platform/backend/BoundedJson.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -44,10 +45,10 @@ bool SaveRecord::Reader::Fill(std::string_view text) {
         engine::log::Warn("cloud save: " + Where(record_, sub_) + " " + why + "; read as absent");
         return false;
     };
-    if (text.size() > kMaxRecordBytes)
-        return fail("is larger than " + std::to_string(kMaxRecordBytes) + " bytes");
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return fail("is not a JSON object");
+    std::string why;
+    nlohmann::json j = backend::json::Parse(text, kMaxRecordBytes, &why);
+    if (j.is_discarded()) return fail(why);
+    if (!j.is_object()) return fail("is not a JSON object");
 
     const SaveRecordLayout* layout = SaveRecordLayout::Of(record_);
     const SaveRecordLayout::Sub* sub = layout && !sub_.empty() ? layout->FindSub(sub_) : nullptr;

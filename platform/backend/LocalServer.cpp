@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/backend/BackendSeeds.h"
+#include "platform/backend/BoundedJson.h"
 #include "platform/backend/Crypto.h"
 #include "platform/backend/GameServicesProvider.h"
 #include "platform/backend/RequestLimits.h"
@@ -45,7 +46,7 @@ std::string LocalPart(std::string_view email) { return std::string(email.substr(
 // as it is (the game reads such a record as absent).
 std::string WithoutSuspension(const std::string& record) {
     using nlohmann::ordered_json;
-    ordered_json outer = ordered_json::parse(record, nullptr, false);
+    ordered_json outer = json::Parse<ordered_json>(record, limits::kMaxRecordBytes);
     if (outer.is_discarded() || !outer.is_object()) return record;
     auto it = outer.find("Option");
     if (it == outer.end()) return record;
@@ -55,7 +56,7 @@ std::string WithoutSuspension(const std::string& record) {
         return outer.dump();
     }
     if (!it->is_string()) return record;
-    ordered_json inner = ordered_json::parse(it->get<std::string>(), nullptr, false);
+    ordered_json inner = json::Parse<ordered_json>(it->get<std::string>(), limits::kMaxRecordBytes);
     if (inner.is_discarded() || !inner.is_object() || !inner.contains("Ben")) return record;
     inner.erase("Ben");
     *it = inner.dump();
@@ -629,8 +630,9 @@ Outcome<UpdateUserDataResult> LocalServer::UpdateUserData(const std::string& tic
         for (const auto& [key, value] : req.data) {
             if (!limits::ValidRecordKey(key))
                 return O::Fail(ErrorCode::InvalidRequest, "malformed record key");
-            if (value.size() > limits::kMaxRecordBytes)
-                return O::Fail(ErrorCode::InvalidRequest, "record " + key + " is too large");
+            std::string why;
+            if (!json::WithinBounds(value, limits::kMaxRecordBytes, &why))
+                return O::Fail(ErrorCode::InvalidRequest, "record " + key + " " + why);
             if (!limits::ValidUtf8(value, true) || !nlohmann::json::accept(value))
                 return O::Fail(ErrorCode::InvalidRequest, "record " + key + " is not a JSON text");
         }
@@ -856,7 +858,7 @@ Outcome<RedeemCouponResult> LocalServer::RedeemCoupon(const std::string& ticket,
         sql::Stmt ins(db_, "INSERT INTO redemptions(catalog, code, player_id, at) VALUES(?, ?, ?, ?)");
         ins.Bind(1, catalog).Bind(2, req.couponCode).Bind(3, player).Bind(4, Now()).Run();
         RedeemCouponResult r;
-        nlohmann::json list = nlohmann::json::parse(items, nullptr, false);
+        nlohmann::json list = json::Parse(items, limits::kMaxRecordBytes);
         if (list.is_array()) {
             for (const auto& it : list) {
                 if (!it.is_object() || !it.contains("itemId") || !it["itemId"].is_string()) continue;
