@@ -173,6 +173,7 @@ class GameManager : public engine::Behaviour {
     ObjectRef TutorialOb;
     ObjectRef SkillAniOb;
 
+    // Binds every named delayed call of the controller (its one table, GameManagerStart.cpp).
     GameManager();
     std::string TypeName() const override { return "GameManager"; }
     void Inspect(engine::FieldList& in) const override;
@@ -266,8 +267,6 @@ class GameManager : public engine::Behaviour {
     void MonLiveMonKill();
     void GameScore(int _num);
     void DungenClearTimeOn();
-    // Binds the delayed calls of the waves and of the results.
-    void BindWaveCalls();
     // Schedules a result call by name, unless an end panel is already up.
     void ScheduleResult(const char* result, float delay);
     // The result operations that have run in this battle (at most one, GameManagerResults.cpp).
@@ -323,8 +322,6 @@ class GameManager : public engine::Behaviour {
     void atrifactSlotOff();
 
     // Results (GameManagerResults.cpp)
-    // Binds the four result operations and the delayed steps of the result screens to their call names.
-    void BindResultCalls();
     // The defeat panel's hero level-up button: "GameOverOn" 1, then the way out to the lobby.
     void GameOverLvUp();
     // The result of the battle once written; each battle has at most one (a later call does nothing).

@@ -2,7 +2,6 @@
 // leaderboards and the bonus offers.
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "battle/BattleUi.h"
@@ -32,24 +31,7 @@ using battleui::Part;
 using battleui::SetText;
 using battleui::Show;
 
-// ---- Call names of the results and the defeat's level-up exit ----
-void GameManager::BindResultCalls() {
-    const std::pair<const char*, void (GameManager::*)()> calls[] = {
-        {"GameClearOn", &GameManager::GameClearOn},
-        {"DungenClearOn", &GameManager::DungenClearOn},
-        {"BattleFieldClearOn", &GameManager::BattleFieldClearOn},
-        {"MtowerClearOn", &GameManager::MtowerClearOn},
-        {"DoStarOn1", &GameManager::DoStarOn1},
-        {"DoStarOn2", &GameManager::DoStarOn2},
-        {"DoStarOn3", &GameManager::DoStarOn3},
-        {"RewardsButton2", &GameManager::RewardsButton2},
-        {"RewardsHeroButton2", &GameManager::RewardsHeroButton2},
-        {"RewardsArtifactButton2", &GameManager::RewardsArtifactButton2},
-        {"GetLeaderboardAroundPlayer", &GameManager::GetLeaderboardAroundPlayer},
-    };
-    for (const auto& [name, op] : calls) Bind(name, [this, op] { (this->*op)(); });
-}
-
+// ---- The defeat's level-up exit ----
 void GameManager::GameOverLvUp() {
     if (bGameExit) return;
     core::Scrambled().SetInt("GameOverOn", 1);

@@ -1,6 +1,8 @@
-// The battle controller's start-up: registration, stage code, background, team, passives, map and gate.
+// The battle controller's start-up: its named calls, registration, stage code, background, team, passives,
+// map and gate.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "battle/BattleUi.h"
 #include "battle/GameManager.h"
@@ -28,6 +30,42 @@ bool Contains(const std::vector<int>& list, int value) {
 GameManager::GameManager() {
     HeroArray.reserve(5);
     ArtiArray.reserve(5);
+    // Every named delayed call of the controller, bound once, here.
+    static constexpr std::pair<const char*, void (GameManager::*)()> kCalls[] = {
+        // Tutorials and messages
+        {"TutorianStart", &GameManager::TutorianStart},
+        {"Tutorian01_01", &GameManager::Tutorian01_01},
+        {"Tutorian01_02", &GameManager::Tutorian01_02},
+        {"Tutorian01_03", &GameManager::Tutorian01_03},
+        {"Tutorian01_04", &GameManager::Tutorian01_04},
+        {"Tutorian01_05", &GameManager::Tutorian01_05},
+        {"Tutorian01_06", &GameManager::Tutorian01_06},
+        {"Tutorian02_01", &GameManager::Tutorian02_01},
+        {"Tutorian02_02", &GameManager::Tutorian02_02},
+        {"TutorianEnd", &GameManager::TutorianEnd},
+        {"wrongMessageEnd", &GameManager::wrongMessageEnd},
+        {"ActiveSkillEff2", &GameManager::ActiveSkillEff2},
+        // Waves
+        {"WaveStart", &GameManager::WaveStart},
+        {"WaveStartUiEnd", &GameManager::WaveStartUiEnd},
+        // Mana and the hand
+        {"AutoSummoning", &GameManager::AutoSummoning},
+        {"SumHeroNext", &GameManager::SumHeroNext},
+        {"ArmySkillTrue2", &GameManager::ArmySkillTrue2},
+        // Results, their screens and boards
+        {"GameClearOn", &GameManager::GameClearOn},
+        {"DungenClearOn", &GameManager::DungenClearOn},
+        {"BattleFieldClearOn", &GameManager::BattleFieldClearOn},
+        {"MtowerClearOn", &GameManager::MtowerClearOn},
+        {"DoStarOn1", &GameManager::DoStarOn1},
+        {"DoStarOn2", &GameManager::DoStarOn2},
+        {"DoStarOn3", &GameManager::DoStarOn3},
+        {"RewardsButton2", &GameManager::RewardsButton2},
+        {"RewardsHeroButton2", &GameManager::RewardsHeroButton2},
+        {"RewardsArtifactButton2", &GameManager::RewardsArtifactButton2},
+        {"GetLeaderboardAroundPlayer", &GameManager::GetLeaderboardAroundPlayer},
+    };
+    for (const auto& [name, op] : kCalls) Bind(name, [this, op] { (this->*op)(); });
 }
 
 void GameManager::Awake() {

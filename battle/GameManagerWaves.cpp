@@ -54,12 +54,6 @@ std::string KillCounterText(int kills, int total) {
 
 }  // namespace
 
-void GameManager::BindWaveCalls() {
-    Bind("WaveStart", [this] { WaveStart(); });
-    Bind("WaveStartUiEnd", [this] { WaveStartUiEnd(); });
-    BindResultCalls();
-}
-
 void GameManager::ScheduleResult(const char* result, float delay) {
     // A defeat never turns into a clear: nothing is scheduled while an end panel is up.
     if (gameOverOn) return;

@@ -1,26 +1,34 @@
 // The battle scene "GameScene": canvas, backgrounds, panels, templates and the controller, authored in code.
 #include "battle/GameScene.h"
 
+#include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 
+#include "battle/Card.h"
 #include "battle/GameManager.h"
-#include "battle/GameSceneCards.h"
-#include "battle/GameSceneFlow.h"
-#include "battle/GameSceneResults.h"
-#include "battle/GameSceneWaves.h"
+#include "battle/MobileServicesBridge.h"
 #include "battle/Platform.h"
 #include "battle/Tower.h"
 #include "core/PhysicsLayers.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Format.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Widgets.h"
 #include "stages/TileMaker.h"
+#include "units/Army.h"
+#include "units/Enemy.h"
 
 using engine::GameObject;
+
+static_assert(std::string_view(Army::kTemplatePath) == battlescene::kArmyTemplate);
+static_assert(std::string_view(Enemy::kTemplatePath) == battlescene::kEnemyTemplate);
 
 namespace {
 
@@ -61,6 +69,16 @@ engine::Button& ButtonAt(const std::string& name, GameObject& parent, float x, f
     return button;
 }
 
+// The one way a control of the scene is wired: a tap on the button runs the controller's operation while
+// the controller lives. Every button of the scene is wired here, where it is built.
+engine::Button& Wire(engine::Button& button, GameManager& gm, std::function<void(GameManager&)> op) {
+    engine::Ref<GameManager> controller(gm);
+    button.onClick.AddListener([controller, op = std::move(op)] {
+        if (GameManager* g = controller.get()) op(*g);
+    });
+    return button;
+}
+
 // A full-screen panel, hidden until its feature shows it.
 GameObject& Panel(const std::string& name, GameObject& parent, const std::string& sprite) {
     GameObject& o = Ui(name, parent, 0, 0, 720, 1280);
@@ -92,6 +110,90 @@ void TileTemplate(engine::Engine& engine, const char* path, const char* sprite, 
     });
 }
 
+engine::GameObject& Part(const std::string& name, engine::GameObject& parent, engine::Vector3 local) {
+    engine::GameObject& o = engine::GameObject::Create(name, &parent);
+    o.transform().localPosition = local;
+    return o;
+}
+
+engine::SpriteRenderer& SpritePart(const std::string& name, engine::GameObject& parent, engine::Vector3 local,
+                                   const std::string& sprite) {
+    auto& s = Part(name, parent, local).AddComponent<engine::SpriteRenderer>();
+    s.sprite = sprite;
+    return s;
+}
+
+engine::Text& TextPart(const std::string& name, engine::GameObject& parent, engine::Vector3 local, int size) {
+    auto& t = Part(name, parent, local).AddComponent<engine::Text>();
+    t.fontSize = size;
+    return t;
+}
+
+// A card of the hand (spawnCardObjs[0]).
+void RegisterCardTemplate(engine::Resources& resources) {
+    resources.Register(battlescene::kCardTemplate, [](engine::GameObject& root) {
+        root.name = "Card";
+        root.tag = "Card";
+        auto& body = root.AddComponent<engine::BoxCollider2D>();
+        body.size = {1.0f, 1.4f};
+        body.isTrigger = true;
+        auto& card = root.AddComponent<Card>();
+
+        engine::GameObject& face = Part("cardObject", root, {});
+        card.cardObject = &face;
+        card.CardBgSprite = SpritePart("CardBgSprite", face, {0, 0, 0}, "Card/Play_Card00");
+        card.CardChSprite = SpritePart("CardChSprite", face, {0, 0, -1}, "Card/Play_CardCh001");
+        card.FrontSprite = SpritePart("FrontSprite", face, {0, 0, -2}, "Card/Play_CardFront");
+        card.FrontSprite->gameObject().SetActive(false);
+        card.PropertySprite = SpritePart("PropertySprite", face, {-0.35f, 0.55f, -3}, "Card/Play_Property01");
+        card.StarSprite = SpritePart("StarSprite", face, {0.35f, 0.55f, -3}, "Card/Play_Star");
+        engine::GameObject& starLayer = Part("StarSprite2", card.StarSprite->gameObject(), {0, 0, -3});
+        card.StarSprite2 = &starLayer;
+        card.LvTxt = TextPart("LvTxt", starLayer, {}, 24);
+        engine::GameObject& nameLayer = Part("nameCanvas", face, {0, -0.55f, -3});
+        card.nameCanvas = &nameLayer;
+        card.HeroNameTxt = TextPart("HeroNameTxt", nameLayer, {}, 18);
+
+        engine::GameObject& circle = Part("attackCircle", root, {0, 0, 1});
+        card.attackCircle = &circle;
+        card.attackRange = &SpritePart("attackRange", circle, {}, "Sprite/AttackRange").gameObject();
+        circle.SetActive(false);
+        engine::GameObject& green =
+            SpritePart("PossibleOb", root, {0, 0, -4}, "Card/Play_CardGreen").gameObject();
+        engine::GameObject& red =
+            SpritePart("ImPossibleOb", root, {0, 0, -4}, "Card/Play_CardRed").gameObject();
+        green.SetActive(false);
+        red.SetActive(false);
+        card.PossibleOb = &green;
+        card.ImPossibleOb = &red;
+    });
+}
+
+// The blocker tower a hero's skill places (spawnTowerObjs[1]).
+void RegisterBlockerTemplate(engine::Resources& resources) {
+    resources.Register(battlescene::kTowerTemplate, [](GameObject& o) {
+        o.tag = "Tower";
+        o.SetLayer(layers::kTower);
+        auto& collider = o.AddComponent<engine::BoxCollider2D>();
+        collider.size = {0.8f, 0.8f};
+        collider.isTrigger = true;
+        GameObject& model = GameObject::Create("TowerModel", &o);
+        model.transform().localScale = {0.8f, 0.8f, 0};
+        auto& skeleton = model.AddComponent<engine::SkeletonAnimation>();
+        skeleton.skeleton = "Army/HeartGuardian";
+        skeleton.SetAnimation(0, "ST", true);
+        GameObject& hp = GameObject::Create("HpText", &o);
+        hp.transform().localPosition = {0, 0.6f, 0};
+        auto& hpText = hp.AddComponent<engine::Text>();
+        auto& tower = o.AddComponent<Tower>();
+        tower.TowerNum = 1;
+        tower.skeletonAnimation = skeleton;
+        tower.HpText = hpText;
+        hpText.text = engine::format::Float(tower.currentHP);
+    });
+}
+
+// Every template of the scene's lists, registered once per engine.
 void RegisterTemplates(engine::Engine& engine) {
     using namespace battlescene;
     TileTemplate(engine, kRoadConnectorTemplate, "Sprite/Bg_Road02", 1);
@@ -136,9 +238,28 @@ void RegisterTemplates(engine::Engine& engine) {
         tower.skeletonAnimation = skeleton;
         tower.HpText = hpText;
     });
+    RegisterBlockerTemplate(engine.resources());
+    RegisterCardTemplate(engine.resources());
+    Army::RegisterTemplate(engine.resources());
+    Enemy::RegisterTemplate(engine.resources());
 }
 
 // ---- The scene ----
+
+// The result panels' next button plays the stored "Stage"; retry replays the stage just played.
+void NextStage(GameManager& g) { g.GameNextStage(0); }
+void RetryStage(GameManager& g) { g.GameNextStage(1); }
+
+// Item codes of the opened box's cells for the item info: gold, hero experience, the weapon stones of
+// strength, dexterity and intelligence (armour when the box gave one), evolution crystals, gems, mithril.
+constexpr std::array<int, 8> kBoxCellItems = {51, 57, 7, 8, 9, 52, 58, 53};
+
+// A button the scene builds but no operation answers is a fault of the scene: it is reported as it is built.
+void ReportUnwiredButtons(GameObject& root) {
+    if (auto* button = root.GetComponent<engine::Button>(); button && button->onClick.count() == 0)
+        engine::log::Error("GameScene: button " + root.name + " is wired to nothing");
+    for (engine::Transform* child : root.transform().children()) ReportUnwiredButtons(child->gameObject());
+}
 
 void BuildBackgrounds(GameManager& gm) {
     GameObject& bgCanvas = GameObject::Create("BgCanvas");
@@ -219,14 +340,16 @@ void BuildTopBar(GameManager& gm, GameObject& canvas) {
     gm.WaveTxt = Label("WaveTxt", canvas, 0, 560, 260, 40);
     gm.MonKillTxt = Label("MonKillTxt", canvas, 250, 560, 180, 40);
     gm.NextWaveTxt = Label("NextWaveTxt", canvas, -250, 525, 200, 30, "Next Wave", 20);
-    ButtonAt("pauseButton", canvas, 320, 615, 60, 60, "UI/Btn_Pause");
+    Wire(ButtonAt("pauseButton", canvas, 320, 615, 60, 60, "UI/Btn_Pause"), gm, &GameManager::GamePause);
 
     GameObject& buffs = Ui("BuffOb", canvas, -230, 480, 200, 60);
     const char* tribes[3] = {"BuffHuman", "BuffElf", "BuffWerebeast"};
     for (int i = 0; i < 3; ++i) {
         engine::Image& badge = Picture(tribes[i], buffs, -65.0f + 65.0f * i, 0, 60, 60,
                                        std::string("UI/Icon_") + tribes[i], false);
-        badge.gameObject().AddComponent<engine::Button>();
+        const int tribeInfo = 11 + i;  // the tribe's info pop-up
+        Wire(badge.gameObject().AddComponent<engine::Button>(), gm,
+             [tribeInfo](GameManager& g) { g.BlessingInfo(tribeInfo); });
         Label(std::string(tribes[i]) + "Txt", badge.gameObject(), 0, -35, 60, 24, "", 20);
     }
     gm.BuffOb = buffs.ref();
@@ -245,27 +368,38 @@ void BuildTopBar(GameManager& gm, GameObject& canvas) {
 void BuildBottomBar(GameManager& gm, GameObject& canvas) {
     using namespace battlescene;
     gm.gameStartButton =
-        ButtonAt("gameStartButton", canvas, 240, -260, 180, 80, "UI/Btn_Start", "START").gameObject().ref();
-    gm.gameRestartButton =
-        ButtonAt("gameRestartButton", canvas, -240, -260, 180, 80, "UI/Btn_Restart", "RESTART")
+        Wire(ButtonAt("gameStartButton", canvas, 240, -260, 180, 80, "UI/Btn_Start", "START"), gm,
+             &GameManager::GameStartWave)
             .gameObject()
             .ref();
-    gm.gameDeckButton =
-        ButtonAt("gameDeckButton", canvas, 0, -260, 180, 80, "UI/Btn_Deck", "DECK").gameObject().ref();
+    gm.gameRestartButton =
+        Wire(ButtonAt("gameRestartButton", canvas, -240, -260, 180, 80, "UI/Btn_Restart", "RESTART"), gm,
+             &GameManager::GameRestart)
+            .gameObject()
+            .ref();
+    gm.gameDeckButton = Wire(ButtonAt("gameDeckButton", canvas, 0, -260, 180, 80, "UI/Btn_Deck", "DECK"), gm,
+                             &GameManager::HeroAutoSetting)
+                            .gameObject()
+                            .ref();
 
-    GameObject& speed =
-        ButtonAt("speedButtonOb", canvas, 290, -330, 90, 60, "UI/Btn_Speed", "", false).gameObject();
+    GameObject& speed = Wire(ButtonAt("speedButtonOb", canvas, 290, -330, 90, 60, "UI/Btn_Speed", "", false),
+                             gm, &GameManager::SpeedButton)
+                            .gameObject();
     gm.speedImg = Picture("speedImg", speed, 0, 0, 90, 60, "UI/Btn_SpeedOn", false).gameObject().ref();
-    gm.speedImgLi = Picture("speedImgLi", speed, 0, 0, 60, 60, "UI/Btn_SpeedLight", false).gameObject().ref();
+    gm.speedImgLi =
+        Picture("speedImgLi", speed, 0, 0, 60, 60, "UI/Btn_SpeedLight", false).gameObject().ref();
     gm.speedButtonOb = speed.ref();
 
-    GameObject& auto_ = ButtonAt("AutoSkillButtonOb", canvas, 290, -420, 90, 60, "UI/Btn_Auto").gameObject();
+    GameObject& auto_ = Wire(ButtonAt("AutoSkillButtonOb", canvas, 290, -420, 90, 60, "UI/Btn_Auto"), gm,
+                             &GameManager::AutoInButton)
+                            .gameObject();
     Picture("AutoSkillOn", auto_, 0, 0, 90, 60, "UI/Btn_AutoOn", false);
     gm.AutoSkillButtonOb = auto_.ref();
 
     // The summon button; a card dropped on it is refunded (see the drop area in the world).
     GameObject& sum = Ui("SumButtonOb", canvas, kSummonButtonX, kSummonButtonY, 180, 90);
-    engine::Button& sumButton = ButtonAt("SumButtonImage", sum, 0, 0, 180, 90, "UI/Btn_Summon");
+    engine::Button& sumButton =
+        Wire(ButtonAt("SumButtonImage", sum, 0, 0, 180, 90, "UI/Btn_Summon"), gm, &GameManager::SumButton);
     sumButton.interactable = false;
     gm.SumButtonImage = sumButton;
     engine::Image& bar = Picture("SumBarImage", sum, 0, -36, 170, 14, "UI/Bar_Summon");
@@ -294,7 +428,8 @@ void BuildBottomBar(GameManager& gm, GameObject& canvas) {
     }
     gm.artifactOb = bar2.ref();
     gm.artifactButton =
-        ButtonAt("artifactButton", canvas, -250, -350, 160, 60, "UI/Btn_Artifact", "ARTIFACT", false)
+        Wire(ButtonAt("artifactButton", canvas, -250, -350, 160, 60, "UI/Btn_Artifact", "ARTIFACT", false),
+             gm, &GameManager::ArtifactCardSetting)
             .gameObject()
             .ref();
 }
@@ -339,17 +474,23 @@ void BuildMessagePanels(GameManager& gm, GameObject& canvas) {
 void BuildRunPanels(GameManager& gm, GameObject& canvas) {
     GameObject& pause = Panel("gamePause", canvas, "UI/Panel_Pause");
     Label("gamePauseTxt", pause, 0, 250, 500, 60, "PAUSE", 40);
-    ButtonAt("pauseResumeButton", pause, 0, 80, 300, 90, "UI/Btn_Resume", "RESUME");
-    ButtonAt("pauseRestartButton", pause, 0, -40, 300, 90, "UI/Btn_Restart", "RESTART");
-    ButtonAt("pauseExitButton", pause, 0, -160, 300, 90, "UI/Btn_Exit", "EXIT");
+    Wire(ButtonAt("pauseResumeButton", pause, 0, 80, 300, 90, "UI/Btn_Resume", "RESUME"), gm,
+         &GameManager::GamePauseOut);
+    Wire(ButtonAt("pauseRestartButton", pause, 0, -40, 300, 90, "UI/Btn_Restart", "RESTART"), gm,
+         &GameManager::GamePauseRestart);
+    Wire(ButtonAt("pauseExitButton", pause, 0, -160, 300, 90, "UI/Btn_Exit", "EXIT"), gm,
+         &GameManager::GamePauseExit);
     gm.gamePause = pause.ref();
 
     GameObject& over = Panel("gameOver", canvas, "UI/Panel_Defeat");
     Label("gameOverTxt", over, 0, 200, 600, 120, "", 28);
-    gm.gameOverLvUpOb = ButtonAt("gameOverLvUpOb", over, 0, 20, 300, 90, "UI/Btn_HeroLvUp", "LEVEL UP", false)
-                            .gameObject()
-                            .ref();
-    ButtonAt("gameOverExitButton", over, 0, -110, 300, 90, "UI/Btn_Exit", "EXIT");
+    gm.gameOverLvUpOb =
+        Wire(ButtonAt("gameOverLvUpOb", over, 0, 20, 300, 90, "UI/Btn_HeroLvUp", "LEVEL UP", false), gm,
+             &GameManager::GameOverLvUp)
+            .gameObject()
+            .ref();
+    Wire(ButtonAt("gameOverExitButton", over, 0, -110, 300, 90, "UI/Btn_Exit", "EXIT"), gm,
+         &GameManager::GamePauseExit);
     gm.gameOver = over.ref();
 }
 
@@ -374,8 +515,10 @@ void BuildCampaignResult(GameManager& gm, GameObject& canvas) {
     gm.ClearGoldTxt = Label("ClearGoldTxt", clear, -120, 200, 220, 40, "0");
     gm.ClearExpTxt = Label("ClearExpTxt", clear, 120, 200, 220, 40, "0");
     gm.EnurgyTxt = Label("EnurgyTxt", clear, 0, 150, 300, 36, "0");
-    gm.AdRewardOb =
-        ButtonAt("AdRewardOb", clear, 250, 200, 140, 70, "UI/Btn_AdReward", "x2").gameObject().ref();
+    gm.AdRewardOb = Wire(ButtonAt("AdRewardOb", clear, 250, 200, 140, 70, "UI/Btn_AdReward", "x2"), gm,
+                         &GameManager::AdReward)
+                        .gameObject()
+                        .ref();
 
     GameObject& preview = Ui("RewardLayer0", clear, 0, 0, 600, 240);
     GameObject& markers = Ui("RewardTierMarkers", preview, 0, 90, 200, 40);
@@ -397,7 +540,8 @@ void BuildCampaignResult(GameManager& gm, GameObject& canvas) {
     auto& boxSkeleton = boxModel.AddComponent<engine::SkeletonAnimation>();
     boxSkeleton.skeleton = "UI/RewardBox";
     gm.Rewardskeleton = boxSkeleton;
-    ButtonAt("RewardBoxOpenButton", box, 0, -130, 240, 80, "UI/Btn_Open", "OPEN");
+    Wire(ButtonAt("RewardBoxOpenButton", box, 0, -130, 240, 80, "UI/Btn_Open", "OPEN"), gm,
+         &GameManager::RewardsButton);
     gm.RewardLayer1 = box.ref();
 
     GameObject& opened = Ui("RewardLayer2", clear, 0, 0, 640, 300, false);
@@ -407,7 +551,8 @@ void BuildCampaignResult(GameManager& gm, GameObject& canvas) {
         GameObject& cell = Picture(cells[i], opened, -240.0f + 160.0f * (i % 4), i < 4 ? 70.0f : -70.0f, 140,
                                    120, std::string("Icon/") + cells[i], false)
                                .gameObject();
-        cell.AddComponent<engine::Button>();
+        const int item = kBoxCellItems[static_cast<size_t>(i)];
+        Wire(cell.AddComponent<engine::Button>(), gm, [item](GameManager& g) { g.InvenInfo(item); });
         Label(std::string(cells[i]) + "Txt", cell, 0, -50, 140, 30, "0", 22);
         if (i >= 2 && i <= 4) {
             Picture(std::string(cells[i]) + "Weapon", cell, 0, 10, 80, 80, "Icon/Stone_Weapon", false);
@@ -417,12 +562,13 @@ void BuildCampaignResult(GameManager& gm, GameObject& canvas) {
     }
     gm.RewardLayer2 = opened.ref();
 
-    auto book = [&](const std::string& layer, const std::string& prefix, bool artifact) {
+    auto book = [&](const std::string& layer, const std::string& prefix, bool artifact,
+                    void (GameManager::*open)()) {
         GameObject& o = Ui(layer, clear, 0, 0, 600, 400, false);
         Picture(prefix + "Bg", o, 0, 0, 600, 400, "UI/Panel_Book");
         Ui(prefix + "Ani", o, 0, 40, 260, 260).AddComponent<engine::SkeletonAnimation>().skeleton =
             "UI/" + prefix;
-        ButtonAt(prefix + "OpenButton", o, 0, -150, 240, 80, "UI/Btn_Open", "OPEN");
+        Wire(ButtonAt(prefix + "OpenButton", o, 0, -150, 240, 80, "UI/Btn_Open", "OPEN"), gm, open);
         Label(prefix + "NameTxt", o, 0, -60, 500, 40, "", 28).gameObject().SetActive(false);
         Picture(prefix + "Result", o, 0, 40, 300, 300, "UI/Book_Result", false);
         Label(prefix + "Shards", o, 0, -100, 500, 36, artifact ? "+5" : "+50", 22)
@@ -434,13 +580,14 @@ void BuildCampaignResult(GameManager& gm, GameObject& canvas) {
         }
         return o.ref();
     };
-    gm.RewardLayer3 = book("RewardLayer3", "HeroBook", false);
-    gm.RewardLayer4 = book("RewardLayer4", "ArtiBook", true);
+    gm.RewardLayer3 = book("RewardLayer3", "HeroBook", false, &GameManager::RewardsHeroButton);
+    gm.RewardLayer4 = book("RewardLayer4", "ArtiBook", true, &GameManager::RewardsArtifactButton);
 
     GameObject& row = Ui("RewardClearButtonLayer", clear, 0, -380, 640, 100);
-    ButtonAt("clearExitButton", row, -210, 0, 190, 80, "UI/Btn_Exit", "EXIT");
-    ButtonAt("clearNextButton", row, 0, 0, 190, 80, "UI/Btn_Next", "NEXT");
-    ButtonAt("clearRetryButton", row, 210, 0, 190, 80, "UI/Btn_Retry", "RETRY");
+    Wire(ButtonAt("clearExitButton", row, -210, 0, 190, 80, "UI/Btn_Exit", "EXIT"), gm,
+         &GameManager::GamePauseExit);
+    Wire(ButtonAt("clearNextButton", row, 0, 0, 190, 80, "UI/Btn_Next", "NEXT"), gm, NextStage);
+    Wire(ButtonAt("clearRetryButton", row, 210, 0, 190, 80, "UI/Btn_Retry", "RETRY"), gm, RetryStage);
     gm.RewardClearButtonLayer = row.ref();
     gm.gameClear = clear.ref();
 }
@@ -458,14 +605,17 @@ void BuildModeResults(GameManager& gm, GameObject& canvas) {
         Picture("dungenRewardCell" + std::to_string(i) + "Icon", cell, 0, 10, 70, 70, "Icon/Item");
     }
     GameObject& offer = Ui("dungenClearBonus", dungeon, 0, -150, 300, 90);
-    ButtonAt("dungenBonusButton", offer, 0, 0, 260, 80, "UI/Btn_AdReward", "x2");
+    Wire(ButtonAt("dungenBonusButton", offer, 0, 0, 260, 80, "UI/Btn_AdReward", "x2"), gm,
+         &GameManager::DungenAdReward);
     GameObject& row1 = Ui("dungenClearButton1", dungeon, 0, -300, 640, 100);
-    ButtonAt("dungenExitButton1", row1, -210, 0, 190, 80, "UI/Btn_Exit", "EXIT");
-    ButtonAt("dungenNextButton1", row1, 0, 0, 190, 80, "UI/Btn_Next", "NEXT");
-    ButtonAt("dungenRetryButton1", row1, 210, 0, 190, 80, "UI/Btn_Retry", "RETRY");
+    Wire(ButtonAt("dungenExitButton1", row1, -210, 0, 190, 80, "UI/Btn_Exit", "EXIT"), gm,
+         &GameManager::GamePauseExit);
+    Wire(ButtonAt("dungenNextButton1", row1, 0, 0, 190, 80, "UI/Btn_Next", "NEXT"), gm, NextStage);
+    Wire(ButtonAt("dungenRetryButton1", row1, 210, 0, 190, 80, "UI/Btn_Retry", "RETRY"), gm, RetryStage);
     GameObject& row2 = Ui("dungenClearButton2", dungeon, 0, -300, 640, 100, false);
-    ButtonAt("dungenExitButton2", row2, -110, 0, 190, 80, "UI/Btn_Exit", "EXIT");
-    ButtonAt("dungenNextButton2", row2, 110, 0, 190, 80, "UI/Btn_Next", "NEXT");
+    Wire(ButtonAt("dungenExitButton2", row2, -110, 0, 190, 80, "UI/Btn_Exit", "EXIT"), gm,
+         &GameManager::GamePauseExit);
+    Wire(ButtonAt("dungenNextButton2", row2, 110, 0, 190, 80, "UI/Btn_Next", "NEXT"), gm, NextStage);
     gm.dungenClearButton1 = row1.ref();
     gm.dungenClearButton2 = row2.ref();
     gm.dungenClear = dungeon.ref();
@@ -479,20 +629,21 @@ void BuildModeResults(GameManager& gm, GameObject& canvas) {
     Picture("bfClearNewBest", field, 200, 220, 120, 60, "UI/Mark_NewBest", false);
     Label("bfClearBestTxt", field, 0, 80, 500, 40);
     Label("bfClearRankTxt", field, 0, 20, 500, 40);
-    ButtonAt("bfClearExitButton", field, 0, -300, 240, 80, "UI/Btn_Exit", "EXIT");
+    Wire(ButtonAt("bfClearExitButton", field, 0, -300, 240, 80, "UI/Btn_Exit", "EXIT"), gm,
+         &GameManager::GamePauseExit);
     gm.BattleFieldClear = field.ref();
 }
 
 void BuildPopups(GameManager& gm, GameObject& canvas) {
-    auto popup = [&](const std::string& name) {
+    auto popup = [&](const std::string& name, std::function<void(GameManager&)> close) {
         GameObject& o = Picture(name, canvas, 0, 0, 600, 360, "UI/Popup_Info", false).gameObject();
         Label(name + "Name", o, 0, 120, 560, 50, "", 30);
         Label(name + "Info", o, 0, 0, 560, 160, "", 22);
-        ButtonAt(name + "Close", o, 0, -140, 200, 70, "UI/Btn_Close", "OK");
+        Wire(ButtonAt(name + "Close", o, 0, -140, 200, 70, "UI/Btn_Close", "OK"), gm, std::move(close));
         return o.ref();
     };
-    gm.PopupItemInfoOb = popup("PopupItemInfoOb");
-    gm.PopupBuffInfoOb = popup("PopupBuffInfoOb");
+    gm.PopupItemInfoOb = popup("PopupItemInfoOb", [](GameManager& g) { g.InvenInfo(0); });
+    gm.PopupBuffInfoOb = popup("PopupBuffInfoOb", [](GameManager& g) { g.BlessingInfo(0); });
 
     GameObject& loading = Panel("loadingOb", canvas, "UI/Panel_Loading");
     GameObject& barObject = Ui("loadingBar", loading, 0, -400, 600, 30);
@@ -521,16 +672,13 @@ void BuildGameScene() {
     BuildModeResults(gm, canvas);
     BuildPopups(gm, canvas);
 
-    // The start button: its handler comes with the waves.
+    // The bridge of the result panels' bonus offers.
+    GameObject& bridgeObject = GameObject::Create("MobileServices");
+    auto& bridge = bridgeObject.AddComponent<MobileServicesBridge>();
+    bridge._GameManager = gm;
+    gm.MobileServices = bridge;
 
-    // Each later feature adds one call here to its own builder (declared in its own header), taking the
-    // controller `gm` and the UI root `canvas`: it wires its buttons by name, binds the controller's named
-    // delayed calls of its concern (gm.Bind) and registers the templates whose behaviour it brings.
-    // Scene parts of later features
-    BuildGameSceneResults(gm, canvas);
-    BuildGameSceneCards(gm, canvas);
-    BuildBattleFlowScene(gm, canvas);
-    BuildGameSceneWaves(gm, canvas);
+    ReportUnwiredButtons(canvas);
 }
 
 void RegisterGameScene(engine::Engine& engine) {

@@ -5,9 +5,7 @@ namespace engine {
 class Engine;
 }
 
-// Template paths of the battle scene's lists. The tile and gate templates are registered with the scene; a
-// feature whose behaviour a template carries registers that template (engine.resources().Register) under
-// the same path.
+// Template paths of the battle scene's lists; RegisterGameScene registers every one of them, once per engine.
 namespace battlescene {
 inline constexpr const char* kRoadConnectorTemplate = "Tile/RoadConnector";
 inline constexpr const char* kRoadNodeTemplate = "Tile/RoadNode";
@@ -25,7 +23,8 @@ inline constexpr float kSummonButtonX = 0;
 inline constexpr float kSummonButtonY = -400;
 }  // namespace battlescene
 
-// Registers "GameScene" and the battle's tile and gate templates with the engine.
+// Registers "GameScene" and every template of the battle with the engine (once per engine).
 void RegisterGameScene(engine::Engine& engine);
-// Builds the battle scene's objects into the current world (what loading "GameScene" does).
+// Builds the battle scene's objects into the current world (what loading "GameScene" does): every object and
+// its spawn lists are set and every button is wired where it is built.
 void BuildGameScene();

@@ -33,6 +33,26 @@ class BattleFlowTest : public BattleTest {
     }
 };
 
+// Every button the scene builds answers a tap: the scene reports one wired to nothing as it is built.
+TEST_F(BattleFlowTest, EveryButtonOfTheSceneIsWiredWhereItIsBuilt) {
+    engine::log::Clear();
+    Launch(11);
+    for (const std::string& line : engine::log::Lines())
+        EXPECT_EQ(line.find("wired to nothing"), std::string::npos) << line;
+    std::vector<engine::GameObject*> open{Find("Canvas")};
+    int buttons = 0;
+    while (!open.empty()) {
+        engine::GameObject* o = open.back();
+        open.pop_back();
+        if (auto* b = o->GetComponent<engine::Button>()) {
+            ++buttons;
+            EXPECT_GT(b->onClick.count(), 0u) << o->name;
+        }
+        for (engine::Transform* child : o->transform().children()) open.push_back(&child->gameObject());
+    }
+    EXPECT_GT(buttons, 30);
+}
+
 TEST_F(BattleFlowTest, ClockRunsOnlyOnceStartedAndNotWhilePausedThenLosesAtZero) {
     GameManager& gm = Launch(6);
     Run(3);
