@@ -192,8 +192,8 @@ void Card::Update() {
 void Card::removeCard() {
     if (removed_) return;
     removed_ = true;
-    if (LvTxt) engine::DOTween::Kill(LvTxt->gameObject());
-    if (StarSprite) engine::DOTween::Kill(StarSprite->gameObject());
+    if (LvTxt) engine::Tweens::Kill(LvTxt->gameObject());
+    if (StarSprite) engine::Tweens::Kill(StarSprite->gameObject());
     // Out of every search of the hand at once; the object itself goes at the end of the frame.
     gameObject().tag = "Untagged";
     for (auto* collider : gameObject().GetComponentsInChildren<engine::Collider2D>(true))

@@ -1,4 +1,5 @@
-// Monster lists of every wave in spawn order (generated from the design tables; do not edit by hand).
+// Monster lists of every wave in spawn order: the source of truth (nothing regenerates it), guarded by
+// tests/battle/WaveTableTest.cpp.
 #include "battle/WaveTableData.h"
 
 namespace wave_table_data {

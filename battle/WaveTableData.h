@@ -1,4 +1,5 @@
-// Layout of the stored monster lists that WaveTable looks up (data generated from the design tables).
+// Layout of the stored monster lists that WaveTable looks up; the lists in WaveTableData.cpp are the
+// source of truth, guarded by tests/battle/WaveTableTest.cpp.
 #pragma once
 
 namespace wave_table_data {

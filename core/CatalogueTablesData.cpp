@@ -1,4 +1,5 @@
-// Balance tables of the content catalogue, transcribed value by value.
+// Balance tables of the content catalogue, transcribed value by value: the source of truth (nothing
+// regenerates it), guarded by tests/core/CatalogueTablesTest.cpp.
 #include "core/CatalogueTablesData.h"
 
 namespace core::catalogue {

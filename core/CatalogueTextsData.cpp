@@ -1,4 +1,5 @@
-// Literal texts of the content catalogue, transcribed entry by entry (Korean and English).
+// Literal texts of the content catalogue, transcribed entry by entry (Korean and English): the source of
+// truth (nothing regenerates it), guarded by tests/core/CatalogueTextsTest.cpp.
 #include "core/CatalogueTextsData.h"
 
 namespace core::catalogue {

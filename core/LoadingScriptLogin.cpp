@@ -55,7 +55,7 @@ void LoadingScript::Login() {
 }
 
 void LoadingScript::PlayFabAuthService_OnLoginSuccess(const backend::LoginResult& result) {
-    GameData::Instance().PlayFabID = result.playFabId;
+    GameData::Instance().PlayFabID = result.playerId;
     deviceSession_ = true;
     if (guestWaitsForDevice_) {
         guestWaitsForDevice_ = false;
@@ -200,7 +200,7 @@ void LoadingScript::PlayFabLogin() {
         {emailStr, pwStr},
         [this](const backend::LoginResult& r) {
             phase_ = Phase::Stopped;
-            GameData::Instance().PlayFabID = r.playFabId;
+            GameData::Instance().PlayFabID = r.playerId;
             PlayFabLoginOk();
         },
         [this](const backend::Error& e) {

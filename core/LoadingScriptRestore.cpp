@@ -32,7 +32,7 @@ void LoadingScript::ServerDataLoad() {
     api->GetAccountInfo(
         {}, &LoadingScript::OnAccountInfo, [](const backend::Error&) {}, backend::Backend::Unowned());
     backend::GetUserDataRequest request;
-    request.playFabId = GameData::Instance().PlayFabID;
+    request.playerId = GameData::Instance().PlayFabID;
     api->GetUserData(
         request, [this](const backend::UserDataResult& r) { OnUserData(r); },
         [this](const backend::Error& e) { OnUserDataError(e); }, lifeToken());
@@ -41,7 +41,7 @@ void LoadingScript::ServerDataLoad() {
 void LoadingScript::OnAccountInfo(const backend::AccountInfo& info) {
     GameData& gd = GameData::Instance();
     gd.PlayFabName = info.displayName;
-    gd.PlayFabID = info.playFabId;
+    gd.PlayFabID = info.playerId;
     gd.PlayFabIcon = info.avatarUrl;
 }
 

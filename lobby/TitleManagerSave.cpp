@@ -129,7 +129,7 @@ void TitleManager::ServerSavePopup() {
     if (waiting) waiting->SetActive(true);
     if (auto* retry = Child(popup, 2)) retry->SetActive(false);
     if (engine::GameObject* icon = Child(waiting, 0)) {
-        engine::DOTween::Kill(*icon);
+        engine::Tweens::Kill(*icon);
         icon->transform().localEulerAngles = {};
         engine::DOLocalRotate(icon->transform(), {0, 0, 180}, 1.0f)
             .SetEase(engine::Ease::Linear)

@@ -1,4 +1,5 @@
-// The monsters' literal data: stat rows by code, level lists, size classes and model factors.
+// The monsters' literal data: stat rows by code, level lists, size classes and model factors: the source of
+// truth (nothing regenerates it), guarded by tests/units/MonsterTableTest.cpp.
 #include "units/MonsterTable.h"
 
 namespace monster_table_data {

@@ -10,4 +10,4 @@ void Fx_ImgScript::Start() {
         .SetLoops(-1, engine::LoopType::Incremental);
 }
 
-void Fx_ImgScript::OnDestroy() { engine::DOTween::Kill(gameObject()); }
+void Fx_ImgScript::OnDestroy() { engine::Tweens::Kill(gameObject()); }

@@ -8,7 +8,7 @@
 void TweenFade::Start() {
     auto* image = gameObject().GetComponent<engine::Image>();
     if (!image) return;
-    engine::Sequence& s = engine::DOTween::NewSequence();
+    engine::Sequence& s = engine::Tweens::NewSequence();
     s.Append(engine::DOFade(*image, 0, 0.8f));
     s.SetDelay(0.3f);
     s.Append(engine::DOFade(*image, 0.5f, 0.8f));
@@ -19,6 +19,6 @@ void TweenFade::Start() {
 }
 
 void TweenFade::OnDestroy() {
-    engine::DOTween::Kill(gameObject());
+    engine::Tweens::Kill(gameObject());
     mySequence = nullptr;
 }

@@ -9,4 +9,4 @@ void TweenJump::Start() {
         .SetLoops(-1, engine::LoopType::Restart);
 }
 
-void TweenJump::OnDestroy() { engine::DOTween::Kill(gameObject()); }
+void TweenJump::OnDestroy() { engine::Tweens::Kill(gameObject()); }

@@ -68,7 +68,7 @@ struct GameServicesLoginRequest {
     bool createAccount = true;
 };
 struct LoginResult {
-    std::string playFabId;
+    std::string playerId;
     bool newlyCreated = false;
 };
 
@@ -80,7 +80,7 @@ struct RegisterRequest {
     std::string displayName;
 };
 struct RegisterResult {
-    std::string playFabId;
+    std::string playerId;
     std::string username;
 };
 
@@ -95,7 +95,7 @@ struct AddUsernamePasswordResult {
 };
 
 struct AccountInfo {
-    std::string playFabId;
+    std::string playerId;
     std::string username;
     std::string email;
     std::string displayName;  // the title display name; empty when none was set
@@ -113,9 +113,9 @@ struct TitleDataResult {
     std::map<std::string, std::string> data;
 };
 
-// playFabId empty or the player's own; keys empty: every record.
+// playerId empty or the player's own; keys empty: every record.
 struct GetUserDataRequest {
-    std::string playFabId;
+    std::string playerId;
     std::vector<std::string> keys;
 };
 struct UserDataRecord {
@@ -164,7 +164,7 @@ struct LeaderboardAroundPlayerRequest {
 struct LeaderboardEntry {
     int position = 0;  // 0-based
     int statValue = 0;
-    std::string playFabId;
+    std::string playerId;
     std::string displayName;  // empty when the player set none
     std::string avatarUrl;
 };

@@ -358,17 +358,17 @@ Outcome<LoginResult> LocalServer::LoginWithDeviceId(const DeviceLoginRequest& re
         LoginResult r;
         sql::Stmt q(db_, "SELECT player_id FROM devices WHERE device_id = ?");
         if (q.Bind(1, req.deviceId).Step()) {
-            r.playFabId = q.Text(0);
+            r.playerId = q.Text(0);
         } else {
             if (!req.createAccount) return O::Fail(ErrorCode::AccountNotFound, "no account for this device");
             sql::Transaction t(db_);
-            r.playFabId = CreatePlayer();
+            r.playerId = CreatePlayer();
             sql::Stmt ins(db_, "INSERT INTO devices(device_id, player_id) VALUES(?, ?)");
-            ins.Bind(1, req.deviceId).Bind(2, r.playFabId).Run();
+            ins.Bind(1, req.deviceId).Bind(2, r.playerId).Run();
             t.Commit();
             r.newlyCreated = true;
         }
-        ticket = StartSession(r.playFabId);
+        ticket = StartSession(r.playerId);
         return O::Ok(r);
     });
 }
@@ -413,24 +413,24 @@ Outcome<LoginResult> LocalServer::LoginWithGameServices(const GameServicesLoginR
         LoginResult r;
         sql::Stmt q(db_, "SELECT player_id FROM game_services WHERE gs_player = ?");
         if (q.Bind(1, req.playerId).Step()) {
-            r.playFabId = q.Text(0);
+            r.playerId = q.Text(0);
         } else {
             if (!req.createAccount)
                 return O::Fail(ErrorCode::AccountNotFound, "no account for this game-services player");
             sql::Transaction t(db_);
-            r.playFabId = CreatePlayer();
+            r.playerId = CreatePlayer();
             sql::Stmt link(db_, "INSERT INTO game_services(gs_player, player_id) VALUES(?, ?)");
-            link.Bind(1, req.playerId).Bind(2, r.playFabId).Run();
+            link.Bind(1, req.playerId).Bind(2, r.playerId).Run();
             std::string email = limits::AsciiLower(GameServicesEmail(req.playerId));
             sql::Stmt taken(db_, "SELECT 1 FROM players WHERE email = ?");
             if (!taken.Bind(1, email).Step()) {
                 sql::Stmt up(db_, "UPDATE players SET email = ? WHERE id = ?");
-                up.Bind(1, email).Bind(2, r.playFabId).Run();
+                up.Bind(1, email).Bind(2, r.playerId).Run();
             }
             t.Commit();
             r.newlyCreated = true;
         }
-        ticket = StartSession(r.playFabId);
+        ticket = StartSession(r.playerId);
         return O::Ok(r);
     });
 }
@@ -560,7 +560,7 @@ Outcome<AccountInfo> LocalServer::GetAccountInfo(const std::string& ticket) {
             " FROM players WHERE id = ?");
         if (!q.Bind(1, player).Step()) return O::Fail(ErrorCode::AccountNotFound, "the account is gone");
         AccountInfo a;
-        a.playFabId = q.Text(0);
+        a.playerId = q.Text(0);
         a.username = q.Text(1);
         a.email = q.Text(2);
         a.displayName = q.Text(3);
@@ -597,7 +597,7 @@ Outcome<UserDataResult> LocalServer::GetUserData(const std::string& ticket, cons
     return Guard<UserDataResult>([&]() -> O {
         std::string player = PlayerForTicket(ticket);
         if (player.empty()) return O::Fail(ErrorCode::NotLoggedIn, "not logged in");
-        if (!req.playFabId.empty() && req.playFabId != player)
+        if (!req.playerId.empty() && req.playerId != player)
             return O::Fail(ErrorCode::NotAuthorized, "a player reads only their own records");
         if (req.keys.size() > limits::kMaxRecordsPerPlayer)
             return O::Fail(ErrorCode::InvalidRequest, "too many keys in one request");
@@ -733,7 +733,7 @@ struct BoardQuery {
         while (q.Step()) {
             LeaderboardEntry e;
             e.position = position++;
-            e.playFabId = q.Text(0);
+            e.playerId = q.Text(0);
             e.statValue = static_cast<int>(q.Int(1));
             e.displayName = q.Text(2);
             e.avatarUrl = q.Text(3);

@@ -320,7 +320,7 @@ ValueTween<T>& Make(std::function<T()> get, std::function<void(const T&)> set, T
 }
 }  // namespace
 
-namespace DOTween {
+namespace Tweens {
 Tween& To(std::function<float()> get, std::function<void(const float&)> set, float to, float duration) {
     return Make<float>(std::move(get), std::move(set), to, duration, nullptr);
 }
@@ -333,7 +333,7 @@ int Kill(const GameObject& target, bool complete) {
     return Engine::Current().tweens().KillTarget(&target, complete);
 }
 int KillAll(bool complete) { return Engine::Current().tweens().KillAll(complete); }
-}  // namespace DOTween
+}  // namespace Tweens
 
 Tween& DOMove(Transform& t, Vector3 to, float d) {
     return Make<Vector3>([&t] { return t.position(); }, [&t](const Vector3& v) { t.SetPosition(v); }, to, d,

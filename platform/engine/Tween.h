@@ -220,14 +220,14 @@ class TweenManager {
 };
 
 // The shortcuts, each returning the new running tween.
-namespace DOTween {
+namespace Tweens {
 Tween& To(std::function<float()> get, std::function<void(const float&)> set, float to, float duration);
 Tween& To(std::function<Vector3()> get, std::function<void(const Vector3&)> set, Vector3 to, float duration);
 Sequence& NewSequence();
 int Kill(const std::string& id, bool complete = false);
 int Kill(const GameObject& target, bool complete = false);
 int KillAll(bool complete = false);
-}  // namespace DOTween
+}  // namespace Tweens
 
 Tween& DOMove(Transform& t, Vector3 to, float duration);
 Tween& DOMoveX(Transform& t, float to, float duration);

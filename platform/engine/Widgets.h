@@ -79,7 +79,7 @@ class CanvasGroup : public Component {
 
 // Listeners that a widget calls.
 template <class... A>
-class UnityEvent {
+class UiEvent {
   public:
     void AddListener(std::function<void(A...)> fn) { listeners_.push_back(std::move(fn)); }
     void RemoveAllListeners() { listeners_.clear(); }
@@ -96,7 +96,7 @@ class UnityEvent {
 class Button : public Component {
   public:
     bool interactable = true;
-    UnityEvent<> onClick;
+    UiEvent<> onClick;
     std::string TypeName() const override { return "Button"; }
     // A tap on the button: the listeners run when it is interactable on an active object.
     bool Press();
@@ -107,7 +107,7 @@ class Slider : public Component {
   public:
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
-    UnityEvent<float> onValueChanged;
+    UiEvent<float> onValueChanged;
     std::string TypeName() const override { return "Slider"; }
     float value() const { return value_; }
     void SetValue(float v);  // calls the listeners when it changes
@@ -121,7 +121,7 @@ class Slider : public Component {
 class Scrollbar : public Component {
   public:
     float size = 0.2f;
-    UnityEvent<float> onValueChanged;
+    UiEvent<float> onValueChanged;
     std::string TypeName() const override { return "Scrollbar"; }
     float value() const { return value_; }
     void SetValue(float v);
@@ -142,7 +142,7 @@ class ScrollRect : public Component {
 class Dropdown : public Component {
   public:
     std::vector<std::string> options;
-    UnityEvent<int> onValueChanged;
+    UiEvent<int> onValueChanged;
     std::string TypeName() const override { return "Dropdown"; }
     int value() const { return value_; }
     void SetValue(int v);
@@ -156,7 +156,7 @@ class Dropdown : public Component {
 class Toggle : public Component {
   public:
     bool interactable = true;
-    UnityEvent<bool> onValueChanged;
+    UiEvent<bool> onValueChanged;
     std::string TypeName() const override { return "Toggle"; }
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on);
@@ -174,8 +174,8 @@ class InputField : public Component {
     ContentType contentType = ContentType::Standard;
     int characterLimit = 0;
     bool interactable = true;
-    UnityEvent<std::string> onValueChanged;
-    UnityEvent<std::string> onEndEdit;
+    UiEvent<std::string> onValueChanged;
+    UiEvent<std::string> onEndEdit;
     std::string TypeName() const override { return "InputField"; }
     const std::string& text() const { return text_; }
     void SetText(std::string t);

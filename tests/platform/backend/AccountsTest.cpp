@@ -17,13 +17,13 @@ TEST_F(BackendTest, DeviceLoginCreatesTheAccountOnceAndStartsTheSessionOnItsAnsw
     auto first = Run(&Backend::LoginWithDeviceId, DeviceLoginRequest{"device-A", true});
     ASSERT_TRUE(first.ok());
     EXPECT_TRUE(first.value->newlyCreated);
-    EXPECT_EQ(first.value->playFabId.size(), 16u);
+    EXPECT_EQ(first.value->playerId.size(), 16u);
     EXPECT_TRUE(api().IsLoggedIn());
 
     auto again = Run(&Backend::LoginWithDeviceId, DeviceLoginRequest{"device-A", true});
     ASSERT_TRUE(again.ok());
     EXPECT_FALSE(again.value->newlyCreated);
-    EXPECT_EQ(again.value->playFabId, first.value->playFabId);
+    EXPECT_EQ(again.value->playerId, first.value->playerId);
 
     auto unknown = Run(&Backend::LoginWithDeviceId, DeviceLoginRequest{"device-B", false});
     EXPECT_EQ(unknown.code(), ErrorCode::AccountNotFound);
@@ -77,7 +77,7 @@ TEST_F(BackendTest, EmailLoginChecksThePasswordAndIgnoresTheAddressCase) {
     api().ForgetSession();
     auto ok = Run(&Backend::LoginWithEmail, EmailLoginRequest{"hero@example.COM", "open-sesame"});
     ASSERT_TRUE(ok.ok());
-    EXPECT_EQ(ok.value->playFabId, reg.value->playFabId);
+    EXPECT_EQ(ok.value->playerId, reg.value->playerId);
     EXPECT_EQ(Run(&Backend::LoginWithEmail, EmailLoginRequest{"hero@example.com", "open-sesamE"}).code(),
               ErrorCode::InvalidCredentials);
     EXPECT_EQ(Run(&Backend::LoginWithEmail, EmailLoginRequest{"nobody@example.com", "open-sesame"}).code(),
@@ -122,7 +122,7 @@ TEST_F(BackendTest, AddingUserNameAndPasswordTurnsTheGuestIntoAnEmailAccount) {
     api().ForgetSession();
     auto login = Run(&Backend::LoginWithEmail, EmailLoginRequest{"g@example.com", "pw-guest"});
     ASSERT_TRUE(login.ok());
-    EXPECT_EQ(login.value->playFabId, guest);
+    EXPECT_EQ(login.value->playerId, guest);
     auto info = Run(&Backend::GetAccountInfo, AccountInfoRequest{});
     ASSERT_TRUE(info.ok());
     EXPECT_EQ(info.value->email, "g@example.com");
@@ -155,10 +155,10 @@ TEST_F(BackendTest, GameServicesAccountsOpenOnlyWithTheIssuedSecretNeverThePubli
     ASSERT_TRUE(reg.ok());
     auto viaGames = Run(&Backend::LoginWithGameServices, GameServicesLoginRequest{gsId, secret, true});
     ASSERT_TRUE(viaGames.ok());
-    EXPECT_EQ(viaGames.value->playFabId, reg.value->playFabId);
+    EXPECT_EQ(viaGames.value->playerId, reg.value->playerId);
     auto viaMail = Run(&Backend::LoginWithEmail, EmailLoginRequest{email, secret});
     ASSERT_TRUE(viaMail.ok());
-    EXPECT_EQ(viaMail.value->playFabId, reg.value->playFabId);
+    EXPECT_EQ(viaMail.value->playerId, reg.value->playerId);
 
     local_->server().SetLocalGameServicesPlayer("g2");
     EXPECT_EQ(provider->IssueSecret(gsId), "") << "that player is no longer the one signed in here";
@@ -176,7 +176,7 @@ TEST_F(BackendTest, AGuestLinkedToGameServicesIsFoundByTheGameServicesLogin) {
     api().ForgetSession();
     auto login = Run(&Backend::LoginWithGameServices, GameServicesLoginRequest{"g12345", secret, false});
     ASSERT_TRUE(login.ok());
-    EXPECT_EQ(login.value->playFabId, guest);
+    EXPECT_EQ(login.value->playerId, guest);
     auto info = Run(&Backend::GetAccountInfo, AccountInfoRequest{});
     ASSERT_TRUE(info.ok());
     EXPECT_TRUE(info.value->gameServicesLinked);
@@ -212,7 +212,7 @@ TEST_F(BackendTest, ProgressSurvivesARestart) {
     EXPECT_FALSE(api().IsLoggedIn());
     auto login = Run(&Backend::LoginWithEmail, EmailLoginRequest{"keep@example.com", "keep-me-1"});
     ASSERT_TRUE(login.ok());
-    EXPECT_EQ(login.value->playFabId, reg.value->playFabId);
+    EXPECT_EQ(login.value->playerId, reg.value->playerId);
     EXPECT_EQ(Read("Map"), R"({"Map":"{\"LastStage\":12}"})");
     auto info = Run(&Backend::GetAccountInfo, AccountInfoRequest{});
     ASSERT_TRUE(info.ok());
@@ -241,7 +241,7 @@ TEST_F(BackendTest, NoCallReadsOrWritesAnotherPlayersData) {
     ASSERT_TRUE(Run(&Backend::UpdateAvatarUrl, AvatarRequest{"1001"}).ok());
     auto mine = Run(&Backend::GetAccountInfo, AccountInfoRequest{});
     ASSERT_TRUE(mine.ok());
-    EXPECT_EQ(mine.value->playFabId, b);
+    EXPECT_EQ(mine.value->playerId, b);
 
     EXPECT_EQ(local_->server().UserRecord(a, "Inventory"), R"({"Money":"{\"Gold\":5}"})");
     EXPECT_EQ(local_->server().StatisticValue(a, "sanctuary"), 9);

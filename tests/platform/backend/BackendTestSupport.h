@@ -89,7 +89,7 @@ class BackendTest : public ::testing::Test {
     std::string DeviceLogin(const std::string& deviceId) {
         auto r = Run(&Backend::LoginWithDeviceId, DeviceLoginRequest{deviceId, true});
         EXPECT_TRUE(r.ok());
-        return r.ok() ? r.value->playFabId : std::string();
+        return r.ok() ? r.value->playerId : std::string();
     }
     Answer<UpdateUserDataResult> Write(const std::string& key, const std::string& value) {
         UpdateUserDataRequest req;

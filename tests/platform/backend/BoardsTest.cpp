@@ -28,7 +28,7 @@ TEST_F(BackendTest, BoardsOrderByValueThenByTheEarlierUpdate) {
 
     auto top = Run(&Backend::GetLeaderboard, LeaderboardRequest{"hunter", 0, 50, {}});
     EXPECT_EQ(Names(top), (std::vector<std::string>{"Bravo@0", "Alpha@1", "Charlie@2", "Me@3"}));
-    EXPECT_EQ(top.value->leaderboard[3].playFabId, me);
+    EXPECT_EQ(top.value->leaderboard[3].playerId, me);
     EXPECT_EQ(top.value->leaderboard[3].avatarUrl, "52001");
     EXPECT_EQ(top.value->leaderboard[0].statValue, 300);
     EXPECT_EQ(Names(Run(&Backend::GetLeaderboard, LeaderboardRequest{"hunter", 2, 2, {}})),
@@ -65,7 +65,7 @@ TEST_F(BackendTest, APlayerWithoutAValueHasNoPlaceAndNamelessPlayersShowAnEmptyN
     auto top = Run(&Backend::GetLeaderboard, LeaderboardRequest{"sanctuary", 0, 50, {}});
     ASSERT_EQ(top.value->leaderboard.size(), 1u);
     EXPECT_EQ(top.value->leaderboard[0].displayName, "");
-    EXPECT_EQ(top.value->leaderboard[0].playFabId.size(), 16u);
+    EXPECT_EQ(top.value->leaderboard[0].playerId.size(), 16u);
 }
 
 TEST_F(BackendTest, SeasonalStatisticsStartAtTheirFirstVersionsAndRollOnMondayMidnight) {

@@ -94,7 +94,7 @@ TEST(Tween, KillCompleteAndIds) {
     DOLocalMoveX(o.transform(), 2, 1).SetId("move").OnComplete([&] { ++done; });
     Frames(eng, 2);
     EXPECT_TRUE(eng.tweens().IsTweening("move"));
-    EXPECT_EQ(DOTween::Kill("move", true), 1);
+    EXPECT_EQ(Tweens::Kill("move", true), 1);
     EXPECT_FLOAT_EQ(o.transform().localPosition.x, 2);
     EXPECT_EQ(done, 1);
     Frames(eng, 1);
@@ -103,7 +103,7 @@ TEST(Tween, KillCompleteAndIds) {
     DOLocalMoveY(o.transform(), 2, 1).OnComplete([&] { ++done; });
     Frames(eng, 2);
     float y = o.transform().localPosition.y;
-    EXPECT_EQ(DOTween::Kill(o), 1);
+    EXPECT_EQ(Tweens::Kill(o), 1);
     Frames(eng, 4);
     EXPECT_EQ(o.transform().localPosition.y, y);
     EXPECT_EQ(done, 1);
@@ -129,7 +129,7 @@ TEST(Tween, SequenceAppendJoinInsertIntervalCallback) {
     auto& a = GameObject::Create("a");
     auto& b = GameObject::Create("b");
     std::vector<std::string> calls;
-    auto& seq = DOTween::NewSequence();
+    auto& seq = Tweens::NewSequence();
     seq.Append(DOLocalMoveX(a.transform(), 1, 0.5f).SetEase(Ease::Linear))
         .Join(DOLocalMoveX(b.transform(), 2, 0.5f).SetEase(Ease::Linear))
         .AppendInterval(0.5f)
