@@ -9,8 +9,11 @@
 
 #include "app/Driver.h"
 #include "app/GameSetup.h"
+#include "core/GameData.h"
+#include "core/LocalizerManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "stages/TileMaker.h"
 
 namespace drivertest {
 
@@ -21,8 +24,13 @@ struct Outcome {
 
 class InProcessDriver {
   public:
+    // The data folder lives in memory where the system offers it, so that runs do not wait on the disk.
     InProcessDriver() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "herotd-driver-XXXXXX").string();
+        std::error_code ec;
+        std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                         ? std::filesystem::path("/dev/shm")
+                                         : std::filesystem::temp_directory_path();
+        std::string tmpl = (base / "herotd-driver-XXXXXX").string();
         dir_ = ::mkdtemp(tmpl.data());
     }
     ~InProcessDriver() {
@@ -30,8 +38,12 @@ class InProcessDriver {
         std::filesystem::remove_all(dir_, ec);
     }
 
-    // Runs the script on a fresh engine; the data folder is emptied first.
+    // Runs the script on a fresh engine and shared game state, as a new process would; the data folder is
+    // emptied first.
     Outcome Run(const std::string& script) {
+        GameData::ResetForTests();
+        TileMaker::ResetForTests();
+        Localizer::LocalizerManager::ResetForTests();
         std::error_code ec;
         for (const auto& e : std::filesystem::directory_iterator(dir_, ec)) std::filesystem::remove_all(e, ec);
         engine::log::SetEcho(false);
