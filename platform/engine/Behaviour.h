@@ -73,7 +73,8 @@ class Behaviour : public Component {
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
-    int registryIndex_ = -1;
+    bool updates_ = true, lateUpdates_ = true;  // its class has an Update / a LateUpdate of its own
+    int registryIndex_ = -1, updateIndex_ = -1, lateIndex_ = -1;
     int pendingCalls_ = 0;
     std::vector<std::pair<int, std::function<void()>>> bound_;
 };

@@ -45,9 +45,19 @@ Engine::~Engine() {
     FlushDestroys();
     tweens_->KillAll(false);
     hooks_.clear();
+    // Services go in the reverse of the order they came, so none outlives what it was given.
+    while (!serviceOrder_.empty()) {
+        services_[serviceOrder_.back()].reset();
+        serviceOrder_.pop_back();
+    }
     services_.clear();
     coroutines_.reset();
     current_ = saved == this ? previous_ : saved;
+}
+
+size_t Engine::NextServiceSlot() {
+    static size_t next = 0;
+    return next++;
 }
 
 Engine& Engine::Current() {
@@ -112,6 +122,14 @@ GameObject& Engine::CreateObject(const std::string& name, GameObject* parent) {
 void Engine::RegisterBehaviour(Behaviour* b) {
     b->registryIndex_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(b);
+    if (b->updates_) {
+        b->updateIndex_ = static_cast<int>(updaters_.size());
+        updaters_.push_back(b);
+    }
+    if (b->lateUpdates_) {
+        b->lateIndex_ = static_cast<int>(lateUpdaters_.size());
+        lateUpdaters_.push_back(b);
+    }
     unstarted_.push_back(b);
 }
 
@@ -122,6 +140,13 @@ void Engine::UnregisterBehaviour(Behaviour* b) {
         ++deadBehaviours_;
     }
     b->registryIndex_ = -1;
+    auto drop = [b](std::vector<Behaviour*>& list, int& index) {
+        if (index >= 0 && static_cast<size_t>(index) < list.size() && list[static_cast<size_t>(index)] == b)
+            list[static_cast<size_t>(index)] = nullptr;
+        index = -1;
+    };
+    drop(updaters_, b->updateIndex_);
+    drop(lateUpdaters_, b->lateIndex_);
     for (auto& u : unstarted_)
         if (u == b) u = nullptr;
     for (auto& u : pendingAwake_)
@@ -203,8 +228,13 @@ void Engine::FlushDestroys() {
     objectOrder_.resize(write);
     dead_.clear();
     if (deadBehaviours_ > 64 && deadBehaviours_ * 4 > behaviours_.size()) {
-        behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = static_cast<int>(i);
+        auto close = [](std::vector<Behaviour*>& list, int Behaviour::*index) {
+            list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+            for (size_t i = 0; i < list.size(); ++i) list[i]->*index = static_cast<int>(i);
+        };
+        close(behaviours_, &Behaviour::registryIndex_);
+        close(updaters_, &Behaviour::updateIndex_);
+        close(lateUpdaters_, &Behaviour::lateIndex_);
         deadBehaviours_ = 0;
     }
 }
@@ -273,9 +303,10 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
-    size_t n = behaviours_.size();
+    const std::vector<Behaviour*>& list = late ? lateUpdaters_ : updaters_;
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = list[i];
         if (!b || !b->started_ || !b->enabled_ || !b->gameObject().activeInHierarchy_ ||
             b->gameObject().destroyed_)
             continue;

@@ -4,8 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Random.h"
@@ -53,20 +51,25 @@ class Engine {
     // Services the app installs (stores, backend, device services), looked up by type.
     template <class T>
     T* Get() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const size_t slot = ServiceSlot<T>();
+        return slot < services_.size() ? static_cast<T*>(services_[slot].get()) : nullptr;
     }
     template <class T>
     T& Provide(std::unique_ptr<T> service) {
         T* raw = service.get();
-        auto key = std::type_index(typeid(T));
-        services_.erase(key);
-        services_.emplace(key, std::shared_ptr<void>(std::move(service)));
+        Remove<T>();
+        const size_t slot = ServiceSlot<T>();
+        if (slot >= services_.size()) services_.resize(slot + 1);
+        services_[slot] = std::shared_ptr<void>(std::move(service));
+        serviceOrder_.push_back(slot);
         return *raw;
     }
     template <class T>
     void Remove() {
-        services_.erase(std::type_index(typeid(T)));
+        const size_t slot = ServiceSlot<T>();
+        if (slot >= services_.size() || !services_[slot]) return;
+        std::erase(serviceOrder_, slot);
+        services_[slot].reset();
     }
 
     int AddHook(Hook hook, std::function<void()> fn);
@@ -113,6 +116,13 @@ class Engine {
     int64_t liveObjects() const { return static_cast<int64_t>(objectOrder_.size()); }
 
   private:
+    static size_t NextServiceSlot();
+    // A small number for each service type, given when it is first asked for.
+    template <class T>
+    static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
     void RunHooks(Hook hook);
     void RunStarts();
     void RunUpdates(bool late);
@@ -122,7 +132,8 @@ class Engine {
     static Engine* current_;
     Engine* previous_ = nullptr;
 
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::shared_ptr<void>> services_;  // by service slot
+    std::vector<size_t> serviceOrder_;             // slots in the order they were provided
     struct HookEntry {
         int id;
         Hook hook;
@@ -151,6 +162,7 @@ class Engine {
     std::vector<GameObject*> dead_;         // destroyed since the last flush, deleted by it
     std::vector<size_t> deadAt_;
     std::vector<Behaviour*> behaviours_;  // creation order; null where destroyed
+    std::vector<Behaviour*> updaters_, lateUpdaters_;  // those with an Update / a LateUpdate, the same way
     std::vector<Behaviour*> unstarted_;
     std::vector<Behaviour*> pendingAwake_;
     std::vector<GameObject*> destroyQueue_;

@@ -90,6 +90,11 @@ class GameObject {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         static_cast<Component&>(*c).classId_ = detail::ComponentClassId<T>();
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            // Only behaviours with a frame step of their own are stepped each frame.
+            c->updates_ = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+            c->lateUpdates_ = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+        }
         T& ref = *c;
         Attach(std::move(c));
         return ref;

@@ -110,11 +110,13 @@ void Physics2DWorld::Add(Collider2D* c) {
     c->layer_ = ClampLayer(c->gameObject().layer());
     colliders_.push_back(c);
     byLayer_[static_cast<size_t>(c->layer_)].push_back(c);
+    ++collidersVersion_;
 }
 
 void Physics2DWorld::Remove(Collider2D* c) {
     Erase(colliders_, c);
     Erase(byLayer_[static_cast<size_t>(c->layer_)], c);
+    ++collidersVersion_;
 }
 
 void Physics2DWorld::LayerChanged(Collider2D* c) {
@@ -123,6 +125,18 @@ void Physics2DWorld::LayerChanged(Collider2D* c) {
     Erase(byLayer_[static_cast<size_t>(c->layer_)], c);
     c->layer_ = layer;
     InsertById(byLayer_[static_cast<size_t>(layer)], c);
+    ++collidersVersion_;
+}
+
+uint32_t Physics2DWorld::MoverLayers() {
+    if (moversVersion_ != bodiesVersion_ || moversCollidersVersion_ != collidersVersion_) {
+        moverLayers_ = 0;
+        for (auto* c : colliders_)
+            if (c->moving()) moverLayers_ |= uint32_t{1} << c->layer_;
+        moversVersion_ = bodiesVersion_;
+        moversCollidersVersion_ = collidersVersion_;
+    }
+    return moverLayers_;
 }
 
 void Physics2DWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -233,16 +247,22 @@ void Physics2DWorld::SweepAcross(size_t aBegin, size_t aEnd, size_t bBegin, size
 }
 
 void Physics2DWorld::StepContacts() {
-    // Which live colliders could meet anything, and which layers hold them and hold movers.
+    // Which live colliders could meet anything, and which layers hold them and hold movers. A layer that
+    // holds no mover and meets no layer that does is passed over whole.
     entries_.clear();
     uint32_t present = 0, movers = 0;
-    for (auto* c : colliders_) {
-        const int layer = c->layer_;
-        if (meets_[static_cast<size_t>(layer)] == 0 || !c->live()) continue;
-        const bool moving = c->moving();
-        entries_.push_back({c, layer, moving});
-        present |= uint32_t{1} << layer;
-        if (moving) movers |= uint32_t{1} << layer;
+    const uint32_t moverLayers = MoverLayers();
+    for (int layer = 0; layer < kLayers; ++layer) {
+        const uint32_t meets = meets_[static_cast<size_t>(layer)];
+        if ((meets & moverLayers) == 0 && (moverLayers & (uint32_t{1} << layer)) == 0) continue;
+        if (meets == 0) continue;
+        for (auto* c : byLayer_[static_cast<size_t>(layer)]) {
+            if (!c->live()) continue;
+            const bool moving = c->moving();
+            entries_.push_back({c, layer, moving});
+            present |= uint32_t{1} << layer;
+            if (moving) movers |= uint32_t{1} << layer;
+        }
     }
     // A mover is needed against any layer it meets; a still collider only against movers. Each shape is
     // taken once for the frame.

@@ -133,12 +133,18 @@ class Physics2DWorld {
     void SweepWithin(size_t begin, size_t end);
     void SweepAcross(size_t aBegin, size_t aEnd, size_t bBegin, size_t bEnd);
 
+    // The layers holding a collider that moves, live or not: asked anew when bodies or colliders change.
+    uint32_t MoverLayers();
+
     Engine& engine_;
     std::vector<Collider2D*> colliders_;  // creation order
     std::array<std::vector<Collider2D*>, kLayers> byLayer_;  // creation order within each layer
     std::array<uint32_t, kLayers> meets_;  // per layer: the layers it meets
     uint32_t nextId_ = 1;
     uint64_t bodiesVersion_ = 0;
+    uint64_t collidersVersion_ = 0;  // colliders came, went or changed layer
+    uint64_t moversVersion_ = ~uint64_t{0}, moversCollidersVersion_ = 0;
+    uint32_t moverLayers_ = 0;
     std::vector<uint64_t> contacts_, nextContacts_;
     std::vector<Entry> entries_;
     std::vector<Span> spans_;

@@ -233,3 +233,43 @@ TEST(Objects, DestroyingKeepsTheOthersInCreationOrder) {
     Destroy(made[7]);
     EXPECT_EQ(names(), "o1 o2 o4 o6 late ");
 }
+
+namespace {
+struct Stepper : Behaviour {
+    std::vector<std::string>* log = nullptr;
+    void Update() override { log->push_back(gameObject().name); }
+    void LateUpdate() override { log->push_back(gameObject().name + "'"); }
+};
+struct SteppedThroughItsBase : Stepper {};
+struct Still : Behaviour {
+    void Start() override { started = true; }
+    bool started = false;
+};
+}  // namespace
+
+// Only behaviours with a frame step are stepped, in creation order, also once many were destroyed.
+TEST(Objects, FrameStepsInCreationOrderAcrossDestroys) {
+    std::vector<std::string> log;
+    Engine eng;
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 100; ++i) {
+        auto& o = GameObject::Create("s" + std::to_string(i));
+        if (i % 3 == 1) {
+            o.AddComponent<Still>();
+        } else if (i % 3 == 2) {
+            o.AddComponent<SteppedThroughItsBase>().log = &log;
+        } else {
+            o.AddComponent<Stepper>().log = &log;
+        }
+        made.push_back(&o);
+    }
+    Frames(eng, 1);
+    EXPECT_TRUE(made[1]->GetComponent<Still>()->started);
+    for (int i = 0; i < 100; ++i)
+        if (i < 95 && i != 50) Destroy(made[static_cast<size_t>(i)]);
+    Frames(eng, 1);
+    log.clear();
+    Frames(eng, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"s50", "s95", "s96", "s98", "s99", "s50'", "s95'", "s96'", "s98'",
+                                             "s99'"}));
+}
