@@ -289,6 +289,44 @@ std::string Escape(const std::string& s) {
 
 }  // namespace
 
+GameObject* Driver::PressTarget(const std::string& command, const std::string& name) {
+    GameObject* o = Resolve(name);
+    if (!o || !o->activeInHierarchy()) {
+        Problem(o ? command + ": \"" + name + "\" is not active"
+                  : command + ": no object named \"" + name + "\"");
+        return nullptr;
+    }
+    GameObject* target = TapTarget(*o);
+    if (!target) Problem(command + ": \"" + name + "\" has nothing to press");
+    return target;
+}
+
+void Driver::CheckCaught(const std::string& command, const std::string& name, GameObject& target,
+                         engine::Vector2 at) {
+    auto& in = engine_.input();
+    GameObject* caught = in.ReceiverAt(at);
+    if (caught == &target || caught == engine::InputSystem::ReceiverOf(&target)) return;
+    Problem(command + ": the press at \"" + name + "\" is caught by " +
+            (caught ? "\"" + caught->name + "\"" : std::string("nothing")));
+}
+
+bool Driver::Press(const std::string& command, const std::string& name, bool throughHitTest) {
+    GameObject* target = PressTarget(command, name);
+    if (!target) return true;
+    auto& in = engine_.input();
+    engine::Vector2 p = in.ScreenPointOf(*target);
+    if (throughHitTest) {
+        CheckCaught(command, name, *target, p);
+        in.PointerDown(p);
+    } else {
+        in.PointerDownOn(*target, p);
+    }
+    Frames(1);
+    in.PointerUp(p);
+    Frames(1);
+    return true;
+}
+
 void Driver::RegisterEngineCommands() {
     Register("scene", 1, "scene NAME", [](Driver& d, const std::vector<std::string>& a) {
         if (!d.engine().scenes().Has(a[0])) {
@@ -318,25 +356,10 @@ void Driver::RegisterEngineCommands() {
         d.WaitSeconds(*s);
         return true;
     });
-    Register("tap", 1, "tap NAME", [](Driver& d, const std::vector<std::string>& a) {
-        GameObject* o = d.Resolve(a[0]);
-        if (!o || !o->activeInHierarchy()) {
-            d.Problem(o ? "tap: \"" + a[0] + "\" is not active" : "tap: no object named \"" + a[0] + "\"");
-            return true;
-        }
-        GameObject* target = TapTarget(*o);
-        if (!target) {
-            d.Problem("tap: \"" + a[0] + "\" has nothing to press");
-            return true;
-        }
-        auto& in = d.engine().input();
-        engine::Vector2 p = in.ScreenPointOf(*target);
-        in.PointerDownOn(*target, p);
-        d.Frames(1);
-        in.PointerUp(p);
-        d.Frames(1);
-        return true;
-    });
+    Register("tap", 1, "tap NAME",
+             [](Driver& d, const std::vector<std::string>& a) { return d.Press("tap", a[0], true); });
+    Register("press", 1, "press NAME",
+             [](Driver& d, const std::vector<std::string>& a) { return d.Press("press", a[0], false); });
     Register("tapat", 2, "tapat X Y", [](Driver& d, const std::vector<std::string>& a) {
         auto x = ParseFloat(a[0]), y = ParseFloat(a[1]);
         if (!x || !y) {
@@ -357,16 +380,13 @@ void Driver::RegisterEngineCommands() {
             d.Error("drag: X and Y must be numbers");
             return false;
         }
-        GameObject* o = d.Resolve(a[0]);
-        GameObject* target = o && o->activeInHierarchy() ? TapTarget(*o) : nullptr;
-        if (!target) {
-            d.Problem("drag: no active object named \"" + a[0] + "\" to press");
-            return true;
-        }
+        GameObject* target = d.PressTarget("drag", a[0]);
+        if (!target) return true;
         auto& in = d.engine().input();
         engine::Vector2 from = in.ScreenPointOf(*target);
         engine::Vector2 to = in.camera().WorldToScreenPoint({*x, *y, 0});
-        in.PointerDownOn(*target, from);
+        d.CheckCaught("drag", a[0], *target, from);
+        in.PointerDown(from);
         d.Frames(1);
         const int steps = 5;
         for (int i = 1; i <= steps; ++i) {

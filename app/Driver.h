@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Math.h"
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -54,6 +56,9 @@ class Driver {
     // command that runs the game (every command but scene, set, get, backend, random, login, catalogue,
     // log, save and quit). Empty: none.
     void SetStartScene(std::string name) { startScene_ = std::move(name); }
+    // Press and release at NAME's place: through the hit test (reporting what else caught it), or handed
+    // straight to it.
+    bool Press(const std::string& command, const std::string& name, bool throughHitTest);
 
     // Splits a line into words: spaces separate, "double quotes" hold spaces, \" \\ and \n inside them.
     static bool Split(const std::string& line, std::vector<std::string>& words, std::string& error);
@@ -76,6 +81,9 @@ class Driver {
     bool Dispatch(const std::vector<std::string>& words, int line);
     void StartIfNeeded(const std::string& command);
     void RegisterEngineCommands();
+    engine::GameObject* PressTarget(const std::string& command, const std::string& name);
+    void CheckCaught(const std::string& command, const std::string& name, engine::GameObject& target,
+                     engine::Vector2 at);
 
     engine::Engine& engine_;
     std::ostream& out_;

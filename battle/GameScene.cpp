@@ -59,6 +59,14 @@ engine::Image& Picture(const std::string& name, GameObject& parent, float x, flo
     return image;
 }
 
+// An image drawn over or beside a control (a glow, a badge, a marker): it lets presses through.
+engine::Image& Decoration(const std::string& name, GameObject& parent, float x, float y, float w, float h,
+                          const std::string& sprite, bool active = true) {
+    engine::Image& image = Picture(name, parent, x, y, w, h, sprite, active);
+    image.raycastTarget = false;
+    return image;
+}
+
 // A button with its image and, when given, a caption as its last child.
 engine::Button& ButtonAt(const std::string& name, GameObject& parent, float x, float y, float w, float h,
                          const std::string& sprite, const std::string& caption = "", bool active = true) {
@@ -385,15 +393,15 @@ void BuildBottomBar(GameManager& gm, GameObject& canvas) {
     GameObject& speed = Wire(ButtonAt("speedButtonOb", canvas, 290, -330, 90, 60, "UI/Btn_Speed", "", false),
                              gm, &GameManager::SpeedButton)
                             .gameObject();
-    gm.speedImg = Picture("speedImg", speed, 0, 0, 90, 60, "UI/Btn_SpeedOn", false).gameObject().ref();
+    gm.speedImg = Decoration("speedImg", speed, 0, 0, 90, 60, "UI/Btn_SpeedOn", false).gameObject().ref();
     gm.speedImgLi =
-        Picture("speedImgLi", speed, 0, 0, 60, 60, "UI/Btn_SpeedLight", false).gameObject().ref();
+        Decoration("speedImgLi", speed, 0, 0, 60, 60, "UI/Btn_SpeedLight", false).gameObject().ref();
     gm.speedButtonOb = speed.ref();
 
     GameObject& auto_ = Wire(ButtonAt("AutoSkillButtonOb", canvas, 290, -420, 90, 60, "UI/Btn_Auto"), gm,
                              &GameManager::AutoInButton)
                             .gameObject();
-    Picture("AutoSkillOn", auto_, 0, 0, 90, 60, "UI/Btn_AutoOn", false);
+    Decoration("AutoSkillOn", auto_, 0, 0, 90, 60, "UI/Btn_AutoOn", false);
     gm.AutoSkillButtonOb = auto_.ref();
 
     // The summon button; a card dropped on it is refunded (see the drop area in the world).
@@ -402,18 +410,18 @@ void BuildBottomBar(GameManager& gm, GameObject& canvas) {
         Wire(ButtonAt("SumButtonImage", sum, 0, 0, 180, 90, "UI/Btn_Summon"), gm, &GameManager::SumButton);
     sumButton.interactable = false;
     gm.SumButtonImage = sumButton;
-    engine::Image& bar = Picture("SumBarImage", sum, 0, -36, 170, 14, "UI/Bar_Summon");
+    engine::Image& bar = Decoration("SumBarImage", sum, 0, -36, 170, 14, "UI/Bar_Summon");
     bar.fillAmount = 0;
     gm.SumBarImage = bar;
     gm.MpTxt = Label("MpTxt", sum, 0, 6, 170, 36, "100 / 10");
-    gm.sumMaxEff = Picture("sumMaxEff", sum, 0, 0, 200, 110, "Eff/SumMax", false).gameObject().ref();
-    gm.sumMaxEff2 = Picture("sumMaxEff2", sum, 0, 0, 220, 130, "Eff/SumMax2", false).gameObject().ref();
-    GameObject& refund = Picture("manaSumOb", sum, 0, 70, 120, 40, "UI/Bubble_Mana", false).gameObject();
+    gm.sumMaxEff = Decoration("sumMaxEff", sum, 0, 0, 200, 110, "Eff/SumMax", false).gameObject().ref();
+    gm.sumMaxEff2 = Decoration("sumMaxEff2", sum, 0, 0, 220, 130, "Eff/SumMax2", false).gameObject().ref();
+    GameObject& refund = Decoration("manaSumOb", sum, 0, 70, 120, 40, "UI/Bubble_Mana", false).gameObject();
     gm.manaSumTxt = Label("manaSumTxt", refund, 0, 0, 120, 36, "(2)");
     gm.manaSumOb = refund.ref();
     gm.SumButtonOb = sum.ref();
     gm.firstSumOb =
-        Picture("firstSumOb", canvas, kSummonButtonX, kSummonButtonY + 80, 160, 50, "UI/Hint_FirstSummon")
+        Decoration("firstSumOb", canvas, kSummonButtonX, kSummonButtonY + 80, 160, 50, "UI/Hint_FirstSummon")
             .gameObject()
             .ref();
 
@@ -423,7 +431,7 @@ void BuildBottomBar(GameManager& gm, GameObject& canvas) {
         GameObject& slot =
             Picture("atifactObjs" + std::to_string(i), bar2, -80.0f + 40.0f * i, 0, 36, 36, "UI/Arti_Slot")
                 .gameObject();
-        Picture("atifactObjs" + std::to_string(i) + "On", slot, 0, 0, 36, 36, "UI/Arti_SlotOn", false);
+        Decoration("atifactObjs" + std::to_string(i) + "On", slot, 0, 0, 36, 36, "UI/Arti_SlotOn", false);
         gm.atifactObjs.push_back(slot.ref());
     }
     gm.artifactOb = bar2.ref();
@@ -450,8 +458,8 @@ void BuildMessagePanels(GameManager& gm, GameObject& canvas) {
 
     GameObject& arti =
         Picture("atifectSlotEff", canvas, 0, 250, 640, 220, "UI/Panel_Artifact", false).gameObject();
-    Picture("atifectAreaMark", arti, 0, 340, 600, 80, "Eff/ArtifactArea");  // over the drop area
-    Picture("atifectAreaArrow", arti, 0, 250, 80, 80, "Eff/ArtifactArrow");
+    Decoration("atifectAreaMark", arti, 0, 340, 600, 80, "Eff/ArtifactArea");  // over the drop area
+    Decoration("atifectAreaArrow", arti, 0, 250, 80, 80, "Eff/ArtifactArrow");
     gm.atifectNameTxt = Label("atifectNameTxt", arti, 0, 70, 600, 40);
     gm.atifectInfoTxt = Label("atifectInfoTxt", arti, 0, -20, 600, 130, "", 22);
     gm.atifectSlotEff = arti.ref();

@@ -82,12 +82,6 @@ bool IsReceiver(const GameObject& o) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->HandlesPointer()) return true;
     return false;
 }
-GameObject* Bubble(GameObject* hit) {
-    for (GameObject* o = hit; o;
-         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
-        if (IsReceiver(*o)) return o;
-    return hit;
-}
 bool BlockedByGroup(const GameObject& o) {
     for (const Transform* t = &o.transform(); t; t = t->parent())
         if (auto* g = t->gameObject().GetComponent<CanvasGroup>();
@@ -96,6 +90,15 @@ bool BlockedByGroup(const GameObject& o) {
     return false;
 }
 }  // namespace
+
+GameObject* InputSystem::ReceiverOf(GameObject* hit) {
+    for (GameObject* o = hit; o;
+         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+        if (IsReceiver(*o)) return o;
+    return hit;
+}
+
+GameObject* InputSystem::ReceiverAt(Vector2 screen) const { return ReceiverOf(HitTest(screen)); }
 
 GameObject* InputSystem::HitTest(Vector2 screen) const {
     Vector2 canvasPoint = ScreenToCanvas(screen);
@@ -171,7 +174,7 @@ void InputSystem::Dispatch(const Event& e) {
             pressed_ = true;
             downThisFrame_ = true;
             GameObject* hit = e.kind == Event::Kind::DownOn ? e.target.get() : HitTest(e.screen);
-            receiver_ = Ref<GameObject>(hit ? Bubble(hit) : nullptr);
+            receiver_ = Ref<GameObject>(ReceiverOf(hit));
             direct_ = e.kind == Event::Kind::DownOn;
             if (InputField* f = focused_.get(); f && receiver_.get() != &f->gameObject()) Focus(nullptr);
             deliver(receiver_.get(), eventAt(e.screen), &Behaviour::OnPointerDown);
@@ -191,7 +194,7 @@ void InputSystem::Dispatch(const Event& e) {
             deliver(r, pe, &Behaviour::OnPointerUp);
             bool click = r && (direct_ ? true : [&] {
                              GameObject* hit = HitTest(e.screen);
-                             return hit && Bubble(hit) == r;
+                             return hit && ReceiverOf(hit) == r;
                          }());
             if (click && r && !r->destroyed() && r->activeInHierarchy()) {
                 deliver(r, pe, &Behaviour::OnPointerClick);

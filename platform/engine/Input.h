@@ -41,7 +41,7 @@ class InputSystem {
     void PointerMove(Vector2 screen);
     void PointerUp(Vector2 screen);
     void BackKey();
-    // Direct delivery to an object (the driver's tap and drag), as if the pointer were on it.
+    // Direct delivery to an object, skipping the hit test (the driver's press).
     void PointerDownOn(GameObject& target, Vector2 screen);
     // Keyboard text for the focused input field, queued like the pointer: typed UTF-8 text, the input
     // method's composition in progress, a backspace, and Enter (which ends the edit).
@@ -67,7 +67,13 @@ class InputSystem {
     // The front-most receiver under a screen point: UI of canvases with a sorting order of 0 or more first
     // (the last drawn in front), then world colliders (the lowest z in front, then the one made last), then
     // UI of canvases drawn behind the world (negative sorting order).
+    // Graphics with raycastTarget off (glows, badges, labels) are passed through; any other graphic under the
+    // point catches it, receiver or not, so a pop-up's backdrop blocks what lies behind it.
     GameObject* HitTest(Vector2 screen) const;
+    // What a press at the point reaches: the hit object or its nearest ancestor that takes pointers.
+    GameObject* ReceiverAt(Vector2 screen) const;
+    // The object itself when it takes pointers, else its nearest ancestor that does, else the object.
+    static GameObject* ReceiverOf(GameObject* hit);
     GameObject* pressedReceiver() const { return receiver_.get(); }
     static Vector2 ScreenToCanvas(Vector2 screen) {
         return {screen.x - Camera::kWidth / 2, screen.y - Camera::kHeight / 2};

@@ -50,6 +50,12 @@ TEST(Driver, ExitStatusAndMessages) {
         {"frames x\n", 2, "is not a frame count"},
         {"scene Nowhere\n", 2, "no scene named \"Nowhere\""},
         {"scene EngineTest\ntap Ghost\nexpect active Walker true\n", 1, "no object named \"Ghost\""},
+        // A tap goes through the hit test: behind the pause panel the summon button is out of reach; a press
+        // is handed to it without one.
+        {"scene GameScene\ntap pauseButton\ntap SumButtonImage\n", 1,
+         "tap: the press at \"SumButtonImage\" is caught by \"gamePause\""},
+        {"scene GameScene\ntap pauseButton\npress SumButtonImage\n", 0, ""},
+        {"scene GameScene\npress Ghost\n", 1, "press: no object named \"Ghost\""},
         {"set store Gold float 1\n", 2, "the scrambled store has no float entries"},
         {"text \"unclosed\n", 2, "unclosed quote"},
         {"backend time 100\nbackend latency 0.5\nbackend fail servertime 2\nbackend season BattleField01\n",

@@ -262,3 +262,38 @@ TEST(Physics, ContactSweepFindsWhatEveryPairWouldFind) {
     }
     EXPECT_GT(expected.size(), 100u);
 }
+
+// A press reaches the button under a glow and a caption image drawn over it, but not one behind a pop-up.
+TEST(Input, DecorationsLetPressesThroughAndBackdropsBlockThem) {
+    Engine eng;
+    auto& in = eng.input();
+    auto& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    auto ui = [&](const char* name, GameObject& parent, Vector2 size) -> GameObject& {
+        auto& o = GameObject::Create(name, &parent);
+        o.AddComponent<RectTransform>().sizeDelta = size;
+        o.AddComponent<Image>();
+        return o;
+    };
+    auto& button = ui("button", canvas, {100, 100});
+    int clicks = 0;
+    button.AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
+    ui("icon", button, {80, 80});                                                 // a child image: bubbles up
+    ui("glow", canvas, {140, 140}).GetComponent<Image>()->raycastTarget = false;  // a sibling drawn over it
+    Vector2 at = InputSystem::CanvasToScreen({0, 0});
+    EXPECT_EQ(in.HitTest(at)->name, "icon");
+    EXPECT_EQ(in.ReceiverAt(at), &button);
+    in.PointerDown(at);
+    in.PointerUp(at);
+    Frames(eng, 1);
+    EXPECT_EQ(clicks, 1);
+
+    auto& popup = ui("popup", canvas, {720, 1280});
+    EXPECT_EQ(in.ReceiverAt(at), &popup);
+    in.PointerDown(at);
+    in.PointerUp(at);
+    Frames(eng, 1);
+    EXPECT_EQ(clicks, 1);
+    popup.SetActive(false);
+    EXPECT_EQ(in.ReceiverAt(at), &button);
+}
