@@ -5,11 +5,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Widgets.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
 
-struct PlatformFixture : ::testing::Test {
-    engine::Engine eng;
+struct PlatformFixture : BattleTest {
     engine::GameObject& tile = engine::GameObject::Create("Platform1");
     engine::SpriteRenderer& sprite = tile.AddComponent<engine::SpriteRenderer>();
     Platform& platform = tile.AddComponent<Platform>();

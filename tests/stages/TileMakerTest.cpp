@@ -11,19 +11,18 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Widgets.h"
 #include "stages/TileMaker.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
 
 const char* kTemplates[5] = {"T/Connector", "T/Node", "T/Platform", "T/Start", "T/End"};
 
-class TileMakerTest : public ::testing::Test {
+class TileMakerTest : public BattleTest {
   protected:
-    engine::Engine eng;
     TileMaker* maker = nullptr;
 
     void SetUp() override {
-        TileMaker::ResetForTests();
-        GameData::ResetForTests();
+        BattleTest::SetUp();
         eng.resources().Register(kTemplates[2], [](engine::GameObject& o) {
             o.tag = "Platform";
             o.AddComponent<Platform>();
@@ -37,7 +36,6 @@ class TileMakerTest : public ::testing::Test {
         for (int k = 0; k < 5; ++k)
             maker->tileTemplates[static_cast<size_t>(k)] = engine::Template{kTemplates[k]};
     }
-    void TearDown() override { TileMaker::ResetForTests(); }
 
     std::vector<engine::GameObject*> Tiles(const std::string& name) const {
         std::vector<engine::GameObject*> out;

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/store/StoreInstall.h"
+#include "tests/battle/BattleFixture.h"
 #include "units/DamageTextCode.h"
 #include "units/damageFont.h"
 #include "units/effScriot.h"
@@ -17,8 +18,6 @@
 #include "units/tanScript2.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
 
@@ -75,17 +74,9 @@ TEST(DamageTextCode, SizesAndColoursByRange) {
     EXPECT_EQ(DamageTextCode::Colour(-3), Rgb(255, 192, 57));
 }
 
-class FeedbackTest : public ::testing::Test {
+// No battle controller: labels speak the stored language.
+class FeedbackTest : public BattleTest {
   protected:
-    engine::Engine eng{1};
-    void SetUp() override {
-        GameData::ResetForTests();  // no battle controller: labels speak the stored language
-        store::InstallInMemory(eng);
-        damageFont::RegisterTemplate(eng.resources());
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) eng.Step(kFrame);
-    }
     static bool Alive(const engine::Ref<engine::GameObject>& o) { return static_cast<bool>(o); }
 };
 
@@ -99,12 +90,12 @@ TEST_F(FeedbackTest, LabelPopsRisesAndGoesAfterOneSecond) {
     EXPECT_EQ(font->ScriptTxt->text, "-123");
     EXPECT_EQ(font->ScriptTxt->fontSize, 40);
     EXPECT_EQ(font->ScriptTxt->color, Rgb(255, 255, 255));
-    Frames(30);
+    Run(0.5);
     EXPECT_NEAR(obj.transform().localScale.x, 25, 0.01);
-    Frames(25);
+    Run(25 / 60.0);
     ASSERT_TRUE(Alive(ref));
     EXPECT_GT(obj.transform().position().y, 2.5f);
-    Frames(10);
+    Run(10 / 60.0);
     EXPECT_FALSE(Alive(ref));
 }
 
@@ -114,10 +105,10 @@ TEST_F(FeedbackTest, DelayedLabelIsHiddenUntilItsTime) {
     auto* font = obj.GetComponent<damageFont>();
     font->initDamage(0, 13, 0.3f);
     EXPECT_EQ(obj.transform().localScale, engine::Vector3::zero());
-    Frames(17);  // 0.283 s
+    Run(17 / 60.0);  // 0.283 s
     EXPECT_EQ(obj.transform().localScale, engine::Vector3::zero());
     EXPECT_EQ(font->ScriptTxt->text, "");
-    Frames(2);
+    Run(2 / 60.0);
     EXPECT_EQ(font->ScriptTxt->text, "기절");
     EXPECT_GT(obj.transform().localScale.x, 0);
 }
@@ -131,7 +122,7 @@ TEST_F(FeedbackTest, EffectLivesUntilTheFirstEnd) {
     eff.deadTime(0.5f);
     Frames(1);
     EXPECT_EQ(obj.transform().position(), engine::Vector3(1, 2, -2));
-    Frames(29);
+    Run(29 / 60.0);
     EXPECT_FALSE(Alive(ref));
 }
 
@@ -147,9 +138,9 @@ TEST_F(FeedbackTest, ProjectileFliesHitsAndReleasesItsTrail) {
     tan.Detached = {trail.ref()};
     engine::Ref<engine::GameObject> shotRef(shot), trailRef(trail);
 
-    Frames(3);  // 37.5 units a second from the first frame on
+    Run(0.05);  // 37.5 units a second from the first frame on
     EXPECT_NEAR(shot.transform().position().x, 3 * kFrame * 37.5f, 1e-4);
-    Frames(4);
+    Run(4 / 60.0);
     EXPECT_FALSE(Alive(shotRef));
     ASSERT_TRUE(Alive(trailRef));
     EXPECT_EQ(trail.transform().parent(), nullptr);
@@ -169,7 +160,7 @@ TEST_F(FeedbackTest, ProjectileStillFlyingAfterFiveSecondsIsRemovedWithoutImpact
     tan.SoundNum = 1;
     engine::Ref<engine::GameObject> ref(shot);
     const auto before = eng.liveObjects();
-    Frames(60 * 5 + 2);
+    Run(5 + 2 / 60.0);
     EXPECT_FALSE(Alive(ref));
     EXPECT_LT(eng.liveObjects(), before);
     for (engine::GameObject* o : eng.objects()) EXPECT_NE(o->name, "NeverShown");
@@ -180,9 +171,9 @@ TEST_F(FeedbackTest, PlainMoverStopsAndGoesAtItsTarget) {
     auto& mover = shot.AddComponent<tanScript2>();
     mover.tanTarget = {0, 1, 0};
     engine::Ref<engine::GameObject> ref(shot);
-    Frames(2);
+    Run(2 / 60.0);
     EXPECT_NEAR(shot.transform().position().y, 2 * 15 * kFrame, 1e-4);
-    Frames(3);
+    Run(0.05);
     EXPECT_FALSE(Alive(ref));
 }
 

@@ -10,6 +10,7 @@
 #include "battle/GameManager.h"
 #include "battle/Tower.h"
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "core/SoundClips.h"
 #include "core/Stores.h"
 #include "platform/engine/Engine.h"
@@ -19,14 +20,13 @@
 #include "platform/engine/Skeleton.h"
 #include "platform/store/StoreInstall.h"
 #include "stages/TileMaker.h"
+#include "tests/battle/BattleFixture.h"
 #include "units/Enemy.h"
 #include "units/MonsterDefence.h"
 #include "units/damageFont.h"
 #include "units/effScriot.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // A gate or tower stand-in that keeps the hits it took.
 class HitTarget : public engine::Behaviour, public IDamageable {
@@ -44,27 +44,18 @@ class FrameRunner : public engine::Behaviour {
     }
 };
 
-class EnemyTest : public ::testing::Test {
+class EnemyTest : public BattleTest {
   protected:
-    engine::Engine eng{1};
     engine::Ref<engine::GameObject> battle;  // the object of the registered controller
     float manaAtStart = 0;
 
     void SetUp() override {
-        GameData::ResetForTests();
-        TileMaker::ResetForTests();
-        store::InstallInMemory(eng);
-        RegisterSoundClips(eng);
-        Enemy::RegisterTemplate(eng.resources());
+        BattleTest::SetUp();
         core::Plain().SetInt("Language", 1);
         core::Scrambled().SetInt("Mode", 0);
         core::Scrambled().SetInt("Stage", 2);
         TileMaker::movePath = {{0, 0}, {1, 0}, {2, 0}, {3, 0}};
         NewBattle();
-    }
-    void TearDown() override {
-        TileMaker::ResetForTests();
-        GameData::ResetForTests();
     }
     // Replaces the controller with a fresh one, started and registered, at stage 0 and wave 0 and with no
     // report taken yet.
@@ -106,9 +97,6 @@ class EnemyTest : public ::testing::Test {
         std::string s;
         for (const auto& r : out) s += (s.empty() ? "" : ", ") + r;
         return s;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) eng.Step(kFrame);
     }
     // A monster of that code, set up at wave 0 (level 5 in every mode), standing at path point 0; the stage
     // code is given to it afterwards.
@@ -215,9 +203,9 @@ TEST_F(EnemyTest, ShieldChargesAbsorbWholeHits) {
     e.Damage(500, 2);
     EXPECT_EQ(LastLabel(), "Shield\n+0");
     EXPECT_EQ(e.currentHP, hp);
-    Frames(4);
+    Run(4 / 60.0);
     EXPECT_TRUE(shieldRef);
-    Frames(4);
+    Run(4 / 60.0);
     EXPECT_FALSE(shieldRef);
     e.Damage(500, 2);
     EXPECT_EQ(e.currentHP, hp - 500);
@@ -243,9 +231,9 @@ TEST_F(EnemyTest, DeathIsFinalAndPaysOnce) {
     e.DeadKillEnd();
     EXPECT_EQ(e.currentState, EnemyState::dead);
     EXPECT_EQ(Reports(), "MpPointUp 5, MonKill");
-    Frames(89);
+    Run(89 / 60.0);
     EXPECT_TRUE(ref);
-    Frames(2);
+    Run(2 / 60.0);
     EXPECT_FALSE(ref);
 }
 
@@ -302,16 +290,16 @@ TEST_F(EnemyTest, LeakByModeCountsOnce) {
 TEST_F(EnemyTest, WalksThePathFacingItsWayAndLeaksAtTheEnd) {
     Enemy& e = Spawn(3);  // speed 0.9: 10/9 s a segment
     engine::Ref<engine::GameObject> ref(e.gameObject());
-    Frames(2);
+    Run(2 / 60.0);
     EXPECT_EQ(e.maxCount, 4);
     EXPECT_LT(e.tempMonObj->transform().localScale.x, 0);  // the path goes right
     const engine::Vector3 p = e.transform().position();
     EXPECT_NEAR(p.x, -2.4f + 0.96f * e.fTime, 1e-4);
     EXPECT_FLOAT_EQ(p.y, -1.3f);
     EXPECT_FLOAT_EQ(p.z, p.y);
-    Frames(70);
+    Run(70 / 60.0);
     EXPECT_EQ(e.nowCount, 1);
-    Frames(130);
+    Run(130 / 60.0);
     EXPECT_FALSE(ref);
     EXPECT_EQ(Reports(), "MonKill");
 }
@@ -321,7 +309,7 @@ TEST_F(EnemyTest, LoopsInTheBattleFieldAndTheTrialTower) {
         NewBattle();
         Enemy& e = Spawn(3, stage);
         engine::Ref<engine::GameObject> ref(e.gameObject());
-        Frames(205);  // past the last point
+        Run(205 / 60.0);  // past the last point
         ASSERT_TRUE(ref) << stage;
         EXPECT_EQ(e.nowCount, 1) << stage;
         EXPECT_EQ(Reports(), "") << stage;
@@ -333,6 +321,7 @@ TEST_F(EnemyTest, LoopsInTheBattleFieldAndTheTrialTower) {
 TEST_F(EnemyTest, GateContactHitsTheGateAndLeaksOnce) {
     engine::GameObject& gate = engine::GameObject::Create("Goddess");
     gate.tag = "Goddess";
+    gate.SetLayer(layers::kGate);
     gate.transform().SetPosition({-0.48f, -1.3f, 0});
     auto& box = gate.AddComponent<engine::BoxCollider2D>();
     box.size = {0.4f, 0.4f};
@@ -341,7 +330,7 @@ TEST_F(EnemyTest, GateContactHitsTheGateAndLeaksOnce) {
 
     Enemy& e = Spawn(2003);  // gate damage 2
     engine::Ref<engine::GameObject> ref(e.gameObject());
-    Frames(120);
+    Run(2);
     EXPECT_FALSE(ref);
     ASSERT_EQ(target.hits.size(), 1u);
     EXPECT_EQ(target.hits[0].first, 2);
@@ -352,6 +341,7 @@ TEST_F(EnemyTest, GateContactHitsTheGateAndLeaksOnce) {
 TEST_F(EnemyTest, TowerContactTradesBlowsAndKnocksBack) {
     engine::GameObject& tower = engine::GameObject::Create("Tower");
     tower.tag = "Tower";
+    tower.SetLayer(layers::kTower);
     tower.transform().SetPosition({-1.2f, -1.3f, 0});
     auto& box = tower.AddComponent<engine::BoxCollider2D>();
     box.size = {0.2f, 0.2f};
@@ -384,7 +374,7 @@ TEST_F(EnemyTest, TowerContactTradesBlowsAndKnocksBack) {
 
 TEST_F(EnemyTest, KnockBackMirrorsTheSegmentFraction) {
     Enemy& e = Spawn(3);
-    Frames(80);  // on the second segment
+    Run(80 / 60.0);  // on the second segment
     ASSERT_EQ(e.nowCount, 1);
     const float f = e.fTime;
     e.NuckBack(0.02f);
@@ -397,7 +387,7 @@ TEST_F(EnemyTest, SkillGaugeFiresOnPathPointsOnly) {
     // Kind 4 has a skill every 5 s. Standing still it fires as soon as the gauge is full.
     Enemy& still = Spawn(4);
     still.mon_mvSpd = 0;
-    Frames(60 * 5 + 5);
+    Run(5 + 5 / 60.0);
     EXPECT_EQ(still.currentState, EnemyState::attack);  // the skill pose
     EXPECT_EQ(still.skillTime, 0);
 
@@ -411,7 +401,7 @@ TEST_F(EnemyTest, SkillGaugeFiresOnPathPointsOnly) {
     Enemy& bound = Spawn(4);
     bound.mon_mvSpd = 0;
     bound.mon_Bondage = true;
-    Frames(60 * 6);
+    Run(6);
     EXPECT_EQ(afraid.skillTime, 0);
     EXPECT_EQ(silent.skillTime, 0);
     EXPECT_EQ(bound.skillTime, 5);
@@ -420,10 +410,12 @@ TEST_F(EnemyTest, SkillGaugeFiresOnPathPointsOnly) {
     // A walking monster with a full gauge waits for the next path point.
     Enemy& walker = Spawn(4);
     walker.mon_mvSpd = 0.15f;  // one segment in 6.7 s
-    Frames(60 * 5 + 5);
+    Run(5 + 5 / 60.0);
     EXPECT_EQ(walker.skillTime, 5);
     EXPECT_EQ(walker.currentState, EnemyState::move);
-    Frames(60 * 2);
+    // Within 2 s it reaches the point and fires there: the gauge empties.
+    for (int i = 0; i < static_cast<int>(2 / kFrame) && walker.currentState != EnemyState::attack; ++i)
+        Frames(1);
     EXPECT_EQ(walker.currentState, EnemyState::attack);
     EXPECT_EQ(walker.skillTime, 0);
 }
@@ -471,7 +463,7 @@ TEST_F(EnemyTest, SmeltingDungeonMonstersStandOnInnerPoints) {
         EXPECT_LE(e.nowCount, 8);
         EXPECT_EQ(e.mon_mvSpd, 0);
         const engine::Vector3 at = e.transform().position();
-        Frames(120);
+        Run(2);
         EXPECT_FLOAT_EQ(e.transform().position().x, at.x);
         EXPECT_FLOAT_EQ(e.transform().position().y, at.y);
     }
@@ -481,7 +473,7 @@ TEST_F(EnemyTest, SmeltingDungeonMonstersStandOnInnerPoints) {
 TEST_F(EnemyTest, PausedBattleFreezesMonstersAndLabelsSpeakItsLanguage) {
     Enemy& e = Spawn(3);
     Battle().GamePauseOk = true;
-    Frames(30);
+    Run(0.5);
     EXPECT_EQ(e.fTime, 0);
     Battle().GamePauseOk = false;
     Frames(1);
