@@ -75,7 +75,7 @@ void LoadingScript::OnTitleData(const backend::TitleDataResult& result) {
 }
 
 void LoadingScript::StartLoading() {
-    if (loadStarted_ || phase_ == Phase::Suspended) return;
+    if (loadStarted_ || phase_ != Phase::Restoring) return;  // only the end of the restore loads the lobby
     CancelInvoke("serverFail");
     if (core::Scrambled().GetInt(SaveRecord::kSuspensionKey) > 0) {
         phase_ = Phase::Suspended;

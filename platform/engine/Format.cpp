@@ -90,6 +90,50 @@ std::string Group(const std::string& intPart) {
     return out;
 }
 
+// A whole-number format with literals between its digit placeholders ("#_#_#"): the digits fill the
+// placeholders from the right, extra ones go before the first, and each literal stands where it is.
+bool Interleaved(std::string_view fmt) {
+    bool placeholder = false, literalAfter = false;
+    for (char c : fmt) {
+        if (c == '.' || c == ',' || c == '%' || c == '\\' || c == '\'' || c == '"' || c == 'E' || c == 'e')
+            return false;
+        if (c == '0' || c == '#') {
+            if (literalAfter) return true;
+            placeholder = true;
+        } else if (placeholder) {
+            literalAfter = true;
+        }
+    }
+    return false;
+}
+
+std::string InterleavedNumber(double v, std::string_view fmt, int significant) {
+    Decimal d = ToDecimal(v, significant);
+    RoundTo(d, 0);
+    std::string ip = IntegerPart(d);
+    int places = 0;
+    for (char c : fmt) places += c == '0' || c == '#' ? 1 : 0;
+    int len = static_cast<int>(ip.size());
+    size_t firstZero = fmt.find('0');
+    std::string out = d.negative && !d.digits.empty() ? "-" : "";
+    int k = 0;
+    for (size_t i = 0; i < fmt.size(); ++i) {
+        char c = fmt[i];
+        if (c != '0' && c != '#') {
+            out += c;
+            continue;
+        }
+        if (k == 0 && len > places) out += ip.substr(0, static_cast<size_t>(len - places));
+        int fromRight = places - 1 - k;
+        if (fromRight < len)
+            out += ip[static_cast<size_t>(len - 1 - fromRight)];
+        else if (firstZero != std::string_view::npos && i >= firstZero)
+            out += '0';
+        ++k;
+    }
+    return out;
+}
+
 std::string Custom(double v, std::string_view fmt, int significant) {
     // Only the first section counts; a second one is used for negatives when present.
     size_t semi = fmt.find(';');
@@ -104,6 +148,7 @@ std::string Custom(double v, std::string_view fmt, int significant) {
             fmt = fmt.substr(0, semi);
         }
     }
+    if (Interleaved(fmt)) return InterleavedNumber(v, fmt, significant);
     std::string prefix, suffix;
     int intZeros = 0, fracZeros = 0, fracHashes = 0;
     bool grouping = false, seenDigit = false, inFraction = false, percent = false, afterDigits = false;

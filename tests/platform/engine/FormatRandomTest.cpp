@@ -30,6 +30,11 @@ TEST(Format, NumberFormatsAsTheGameShowsThem) {
         {0.125, "0.##", "0.13"},
         {2, "0.##", "2"},
         {0.5, "P0", "50 %"},
+        // Literals between the digit places: a version number.
+        {172, "#_#_#", "1_7_2"},
+        {1234, "#_#_#", "12_3_4"},
+        {80, "#_#_#", "_8_0"},
+        {5, "0_0", "0_5"},
     };
     for (auto c : cases) {
         if (std::string(c.fmt) == "{0:0.0}") continue;  // composite texts are built by the caller
