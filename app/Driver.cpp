@@ -108,7 +108,8 @@ int Driver::Run(std::istream& script, const std::string& source) {
 
 void Driver::StartIfNeeded(const std::string& command) {
     static const char* const kBeforeTheGame[] = {"scene", "set",       "get", "backend", "random",
-                                                 "login", "catalogue", "log", "save",    "quit"};
+                                                 "login", "catalogue", "log", "save",    "quit",
+                                                 "device"};
     if (startScene_.empty()) return;
     for (const char* c : kBeforeTheGame)
         if (command == c) return;

@@ -54,7 +54,7 @@ class Driver {
     bool quitRequested() const { return quit_; }
     // The scene the game opens on when the script loads none itself: it is loaded before the first
     // command that runs the game (every command but scene, set, get, backend, random, login, catalogue,
-    // log, save and quit). Empty: none.
+    // log, save, device and quit). Empty: none.
     void SetStartScene(std::string name) { startScene_ = std::move(name); }
     // Press and release at NAME's place: through the hit test (reporting what else caught it), or handed
     // straight to it.

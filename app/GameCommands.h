@@ -9,6 +9,6 @@ void RegisterStoreCommands(Driver& driver);
 void RegisterCatalogueCommand(Driver& driver);
 void RegisterLogCommands(Driver& driver);
 void RegisterBackendCommands(Driver& driver);
-void RegisterLoginCommand(Driver& driver);
+void RegisterStartupCommands(Driver& driver);
 
 }  // namespace app

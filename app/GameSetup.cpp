@@ -57,7 +57,7 @@ void RegisterGameCommands(Driver& driver) {
     RegisterCatalogueCommand(driver);
     RegisterLogCommands(driver);
     RegisterBackendCommands(driver);
-    RegisterLoginCommand(driver);
+    RegisterStartupCommands(driver);
 }
 
 }  // namespace app

@@ -205,3 +205,49 @@ TEST_F(Screenshot, UnwritablePictureFails) {
 }
 
 }  // namespace
+
+// Near-white pixels (drawn text) inside a canvas rectangle.
+int TextPixels(const Picture& pic, engine::Vector2 centre, engine::Vector2 size) {
+    int cx, cy, n = 0;
+    CanvasToPixel(engine::InputSystem::CanvasToScreen(centre), cx, cy);
+    for (int y = cy - static_cast<int>(size.y / 2); y <= cy + static_cast<int>(size.y / 2); ++y)
+        for (int x = cx - static_cast<int>(size.x / 2); x <= cx + static_cast<int>(size.x / 2); ++x)
+            n += Near(pic.at(x, y), engine::Color::white(), 40) ? 1 : 0;
+    return n;
+}
+
+TEST_F(Screenshot, StartUpTermsPopUpReadsInThePlayersLanguage) {
+    // A player back from a logout meets the terms pop-up at once.
+    auto shoot = [&](int language, const std::string& png) {
+        Outcome r = Shoot("set plain Story int 1\nset plain Login int 444\nset plain Language int " +
+                              std::to_string(language) + "\nframes 1\ntext OnEULAPopUp_1Caption\n",
+                          0.6, png);
+        EXPECT_EQ(r.status, 0) << r.out;
+        return std::make_pair(desktop::LoadPicture(Png(png)), r.out);
+    };
+    auto [korean, krOut] = shoot(2, "kr.png");
+    auto [english, enOut] = shoot(1, "en.png");
+    ASSERT_TRUE(korean.ok());
+    ASSERT_TRUE(english.ok());
+    EXPECT_NE(krOut.find("동의"), std::string::npos) << krOut;
+    EXPECT_NE(enOut.find("Agree"), std::string::npos) << enOut;
+    // The terms panel covers the middle of the screen, under its texts.
+    int px, py;
+    CanvasToPixel(engine::InputSystem::CanvasToScreen({-290, -320}), px, py);
+    for (const Picture* pic : {&korean, &english})
+        EXPECT_TRUE(ColourAround(*pic, px, py, desktop::PlaceholderColor("UI/Popup_Terms")));
+    // The agree button's caption is drawn in each language, and the two read differently.
+    engine::Vector2 agree{130, -240}, box{160, 50};
+    EXPECT_GT(TextPixels(korean, agree, box), 40);
+    EXPECT_GT(TextPixels(english, agree, box), 40);
+    int differ = 0, cx, cy;
+    CanvasToPixel(engine::InputSystem::CanvasToScreen(agree), cx, cy);
+    for (int y = cy - 25; y <= cy + 25; ++y)
+        for (int x = cx - 80; x <= cx + 80; ++x)
+            differ += std::abs(korean.at(x, y).r - english.at(x, y).r) +
+                                  std::abs(korean.at(x, y).g - english.at(x, y).g) >
+                              60
+                          ? 1
+                          : 0;
+    EXPECT_GT(differ, 40);
+}

@@ -1,4 +1,5 @@
-// The driver's login: the start-up's own login path, run to where it settles.
+// The driver's start-up commands: the device's language, and the start-up's own login path run to where it
+// settles.
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "core/LoadingScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/services/Device.h"
 
 namespace app {
 namespace {
@@ -21,7 +23,17 @@ LoadingScript* SceneController(engine::Engine& e) {
 
 }  // namespace
 
-void RegisterLoginCommand(Driver& driver) {
+void RegisterStartupCommands(Driver& driver) {
+    // Before the start-up scene opens, so that a first run takes it.
+    driver.Register("device", 2, "device language NAME", [](Driver& d, const std::vector<std::string>& a) {
+        auto* device = d.engine().Get<services::Device>();
+        if (a[0] != "language" || !device) {
+            d.Error("device: only \"device language NAME\" (Korean, English, ...)");
+            return false;
+        }
+        device->SetSystemLanguage(a[1]);
+        return true;
+    });
     driver.RegisterQuery(
         "login", 1, "login guest|email ADDRESS PASSWORD|games",
         [](Driver& d, const std::vector<std::string>& a) -> std::optional<std::string> {
