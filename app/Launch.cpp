@@ -1,6 +1,7 @@
 // The command line both programs read, and a headless run of a driver script.
 #include "app/Launch.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,8 +30,11 @@ int ReadLaunchOptions(int argc, char** argv, LaunchOptions& o, const char* usage
                 o.script = next("a file");
             else if (a == "--data-dir")
                 o.dataDir = next("a folder");
-            else if (a == "--seed")
-                o.seed = std::stoull(next("a number"));
+            else if (a == "--seed") {
+                std::string n = next("a number");
+                if (n.empty() || n[0] == '-') throw std::invalid_argument("seed");
+                o.seed = std::stoull(n);
+            }
             else if (a == "--fps")
                 o.fps = std::stoi(next("a number"));
             else if (a == "--screenshot")
@@ -48,6 +52,10 @@ int ReadLaunchOptions(int argc, char** argv, LaunchOptions& o, const char* usage
             std::cerr << "herotd: bad value for " << a << "\n";
             return 2;
         }
+    }
+    if (!std::isfinite(o.after) || o.after < 0 || o.after > Driver::kMaxRunSeconds) {
+        std::cerr << "herotd: --after must be between 0 and 86400 seconds\n";
+        return 2;
     }
     if (o.fps <= 0 || o.fps > 1000) {
         std::cerr << "herotd: --fps must be between 1 and 1000\n";

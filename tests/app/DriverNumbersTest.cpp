@@ -1,6 +1,10 @@
 // Numbers from a script: what cannot be run or would overflow is a bad script; the ends of each range run.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+
 #include "InProcessDriver.h"
 
 namespace {
@@ -46,6 +50,18 @@ TEST(DriverNumbers, OutsideNumbersAreBadScriptsAndTheEndsOfEachRangeRun) {
     for (const auto& c : cases) {
         auto r = driver.Run(c.script);
         EXPECT_EQ(r.status, c.status) << c.script << r.output;
+    }
+}
+
+TEST(DriverNumbers, OutsideNumbersOnTheCommandLineAreRefused) {
+    for (const char* options : {"--seed -1", "--seed 99999999999999999999", "--after inf", "--after nan",
+                                "--after -1", "--after 1e30", "--fps 0", "--fps 4294967297"}) {
+        const auto folder = std::filesystem::temp_directory_path() / ("herotd-never-" + std::to_string(::getpid()));
+        std::string cmd = std::string(HEROTD_BINARY) + " --headless " + options + " --data-dir " + folder.string() +
+                          " --script - </dev/null >/dev/null 2>&1";
+        int rc = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 2) << options;
+        EXPECT_FALSE(std::filesystem::exists(folder)) << options << ": refused before making the data folder";
     }
 }
 
