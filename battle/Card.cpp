@@ -98,6 +98,9 @@ void Card::InitCard(int num, int _cardNum, int _Lv) {
     CardOrderLayerReset();
     StateSetting();
     if (PropertySprite) PropertySprite->sprite = cardtables::PropertySprite(static_cast<int>(hero_attribute));
+    const engine::Color attributeColour = cardtables::PropertyColour(static_cast<int>(hero_attribute));
+    for (engine::SpriteRenderer* part : {PropertySprite.get(), CardChSprite.get()})
+        if (part) part->standIn.color = attributeColour;
 }
 
 void Card::StateSetting() {

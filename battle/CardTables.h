@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/StoreKeys.h"
+#include "platform/engine/Math.h"
 
 namespace cardtables {
 
@@ -56,6 +57,19 @@ constexpr const char* PropertySprite(int attribute) {
             return "Card/Play_Property03";
         default:
             return "Card/Play_Property01";
+    }
+}
+
+// The attribute's colour on a card while its art is not at hand: strength red, dexterity green,
+// intelligence blue (the attribute codes of PropertySprite).
+constexpr engine::Color PropertyColour(int attribute) {
+    switch (attribute) {
+        case 0:
+            return {0.86f, 0.27f, 0.22f, 1};
+        case 1:
+            return {0.24f, 0.72f, 0.3f, 1};
+        default:
+            return {0.3f, 0.45f, 0.95f, 1};
     }
 }
 

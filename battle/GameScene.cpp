@@ -5,12 +5,16 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/Card.h"
 #include "battle/GameManager.h"
+#include "battle/GameSceneCaptions.h"
 #include "battle/MobileServicesBridge.h"
 #include "battle/Platform.h"
 #include "battle/Tower.h"
+#include "core/Localizer/TextLocalizer.h"
+#include "core/LocalizerManager.h"
 #include "core/PhysicsLayers.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Format.h"
@@ -44,11 +48,16 @@ GameObject& Ui(const std::string& name, GameObject& parent, float x, float y, fl
     return o;
 }
 
+// A text; a caption of the scene's own switches with the language.
 engine::Text& Label(const std::string& name, GameObject& parent, float x, float y, float w, float h,
                     const std::string& text = "", int fontSize = 28) {
-    auto& t = Ui(name, parent, x, y, w, h).AddComponent<engine::Text>();
+    GameObject& o = Ui(name, parent, x, y, w, h);
+    auto& t = o.AddComponent<engine::Text>();
     t.text = text;
     t.fontSize = fontSize;
+    if (std::string_view kr = battlescene::KoreanCaption(text); !kr.empty())
+        o.AddComponent<Localizer::TextLocalizer>(std::vector<Localizer::TextLocalizer::LocalizerItem>{
+            {"en", text, "", 1}, {"kr", std::string(kr), "", 1}});
     return t;
 }
 
@@ -149,12 +158,19 @@ void RegisterCardTemplate(engine::Resources& resources) {
 
         engine::GameObject& face = Part("cardObject", root, {});
         card.cardObject = &face;
+        // The stand-ins nest as the art does: the portrait inside the frame, the attribute and the level
+        // star as small badges in the top corners, the front frame see-through.
         card.CardBgSprite = SpritePart("CardBgSprite", face, {0, 0, 0}, "Card/Play_Card00");
         card.CardChSprite = SpritePart("CardChSprite", face, {0, 0, -1}, "Card/Play_CardCh001");
+        card.CardChSprite->standIn.size = {0.72f, 0.72f};
         card.FrontSprite = SpritePart("FrontSprite", face, {0, 0, -2}, "Card/Play_CardFront");
+        card.FrontSprite->standIn.color = {1, 0.85f, 0.4f, 0.22f};
         card.FrontSprite->gameObject().SetActive(false);
         card.PropertySprite = SpritePart("PropertySprite", face, {-0.35f, 0.55f, -3}, "Card/Play_Property01");
+        card.PropertySprite->standIn.size = {0.26f, 0.26f};
         card.StarSprite = SpritePart("StarSprite", face, {0.35f, 0.55f, -3}, "Card/Play_Star");
+        card.StarSprite->standIn.size = {0.34f, 0.34f};
+        card.StarSprite->standIn.color = {0.95f, 0.75f, 0.15f, 1};
         engine::GameObject& starLayer = Part("StarSprite2", card.StarSprite->gameObject(), {0, 0, -3});
         card.StarSprite2 = &starLayer;
         card.LvTxt = TextPart("LvTxt", starLayer, {}, 24);
@@ -164,12 +180,17 @@ void RegisterCardTemplate(engine::Resources& resources) {
 
         engine::GameObject& circle = Part("attackCircle", root, {0, 0, 1});
         card.attackCircle = &circle;
-        card.attackRange = &SpritePart("attackRange", circle, {}, "Sprite/AttackRange").gameObject();
+        engine::SpriteRenderer& range = SpritePart("attackRange", circle, {}, "Sprite/AttackRange");
+        range.standIn.color = {1, 1, 1, 0.16f};
+        card.attackRange = &range.gameObject();
         circle.SetActive(false);
-        engine::GameObject& green =
-            SpritePart("PossibleOb", root, {0, 0, -4}, "Card/Play_CardGreen").gameObject();
-        engine::GameObject& red =
-            SpritePart("ImPossibleOb", root, {0, 0, -4}, "Card/Play_CardRed").gameObject();
+        engine::SpriteRenderer& greenSprite =
+            SpritePart("PossibleOb", root, {0, 0, -4}, "Card/Play_CardGreen");
+        greenSprite.standIn.color = {0.2f, 1, 0.3f, 0.3f};
+        engine::SpriteRenderer& redSprite = SpritePart("ImPossibleOb", root, {0, 0, -4}, "Card/Play_CardRed");
+        redSprite.standIn.color = {1, 0.2f, 0.2f, 0.3f};
+        engine::GameObject& green = greenSprite.gameObject();
+        engine::GameObject& red = redSprite.gameObject();
         green.SetActive(false);
         red.SetActive(false);
         card.PossibleOb = &green;
@@ -217,10 +238,14 @@ void RegisterTemplates(engine::Engine& engine) {
         collider.isTrigger = true;
         auto& platform = o.AddComponent<Platform>();
         GameObject& green = World("PossibleOb", &o, 0, 0);
-        green.AddComponent<engine::SpriteRenderer>().sprite = "Sprite/Bg_BlockGreen";
+        auto& greenSprite = green.AddComponent<engine::SpriteRenderer>();
+        greenSprite.sprite = "Sprite/Bg_BlockGreen";
+        greenSprite.standIn.color = {0.2f, 1, 0.3f, 0.45f};
         green.SetActive(false);
         GameObject& red = World("ImPossibleOb", &o, 0, 0);
-        red.AddComponent<engine::SpriteRenderer>().sprite = "Sprite/Bg_BlockRed";
+        auto& redSprite = red.AddComponent<engine::SpriteRenderer>();
+        redSprite.sprite = "Sprite/Bg_BlockRed";
+        redSprite.standIn.color = {1, 0.2f, 0.2f, 0.45f};
         red.SetActive(false);
         platform.PossibleOb = green.ref();
         platform.ImPossibleOb = red.ref();
@@ -348,7 +373,8 @@ void BuildTopBar(GameManager& gm, GameObject& canvas) {
     gm.WaveTxt = Label("WaveTxt", canvas, 0, 560, 260, 40);
     gm.MonKillTxt = Label("MonKillTxt", canvas, 250, 560, 180, 40);
     gm.NextWaveTxt = Label("NextWaveTxt", canvas, -250, 525, 200, 30, "Next Wave", 20);
-    Wire(ButtonAt("pauseButton", canvas, 320, 615, 60, 60, "UI/Btn_Pause"), gm, &GameManager::GamePause);
+    Wire(ButtonAt("pauseButton", canvas, 320, 615, 60, 60, "UI/Btn_Pause", "II"), gm,
+         &GameManager::GamePause);
 
     GameObject& buffs = Ui("BuffOb", canvas, -230, 480, 200, 60);
     const char* tribes[3] = {"BuffHuman", "BuffElf", "BuffWerebeast"};
@@ -390,16 +416,17 @@ void BuildBottomBar(GameManager& gm, GameObject& canvas) {
                             .gameObject()
                             .ref();
 
-    GameObject& speed = Wire(ButtonAt("speedButtonOb", canvas, 290, -330, 90, 60, "UI/Btn_Speed", "", false),
-                             gm, &GameManager::SpeedButton)
-                            .gameObject();
+    GameObject& speed =
+        Wire(ButtonAt("speedButtonOb", canvas, 290, -330, 90, 60, "UI/Btn_Speed", "x2", false), gm,
+             &GameManager::SpeedButton)
+            .gameObject();
     gm.speedImg = Decoration("speedImg", speed, 0, 0, 90, 60, "UI/Btn_SpeedOn", false).gameObject().ref();
     gm.speedImgLi =
         Decoration("speedImgLi", speed, 0, 0, 60, 60, "UI/Btn_SpeedLight", false).gameObject().ref();
     gm.speedButtonOb = speed.ref();
 
-    GameObject& auto_ = Wire(ButtonAt("AutoSkillButtonOb", canvas, 290, -420, 90, 60, "UI/Btn_Auto"), gm,
-                             &GameManager::AutoInButton)
+    GameObject& auto_ = Wire(ButtonAt("AutoSkillButtonOb", canvas, 290, -420, 90, 60, "UI/Btn_Auto", "AUTO"),
+                             gm, &GameManager::AutoInButton)
                             .gameObject();
     Decoration("AutoSkillOn", auto_, 0, 0, 90, 60, "UI/Btn_AutoOn", false);
     gm.AutoSkillButtonOb = auto_.ref();
@@ -509,13 +536,16 @@ void BuildCampaignResult(GameManager& gm, GameObject& canvas) {
     Label("gameClearStageTxt", caption, 0, 0, 600, 50);
 
     GameObject& stars = Ui("RewardMainStar", clear, 0, 300, 420, 120);
+    // An earned star is gold over a dim empty frame.
     for (int i = 0; i < 3; ++i)
         Picture("RewardStarFrame" + std::to_string(i + 1), stars, -130.0f + 130.0f * i, 0, 110, 110,
-                "UI/Star_Empty");
+                "UI/Star_Empty")
+            .standIn.color = {0.25f, 0.25f, 0.3f, 1};
     for (int i = 0; i < 3; ++i) {
-        GameObject& star = Picture("RewardStarOn" + std::to_string(i + 1), stars, -130.0f + 130.0f * i, 0,
-                                   110, 110, "UI/Star_Gold")
-                               .gameObject();
+        engine::Image& gold = Picture("RewardStarOn" + std::to_string(i + 1), stars, -130.0f + 130.0f * i, 0,
+                                      110, 110, "UI/Star_Gold");
+        gold.standIn.color = {1, 0.8f, 0.15f, 1};
+        GameObject& star = gold.gameObject();
         star.transform().localScale = {0, 0, 0};
     }
     gm.RewardMainStar = stars.ref();
@@ -664,6 +694,8 @@ void BuildPopups(GameManager& gm, GameObject& canvas) {
 }  // namespace
 
 void BuildGameScene() {
+    // The scene's captions follow the stored language.
+    Localizer::LocalizerManager::SelectStoredLanguage();
     GameObject& managerObject = GameObject::Create("GameManager");
     GameManager& gm = managerObject.AddComponent<GameManager>();
 

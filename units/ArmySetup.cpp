@@ -166,6 +166,8 @@ void Army::RegisterTemplate(engine::Resources& resources) {
 
         engine::GameObject& badge = Part("LvOb", root, {-3, -3, -1}, "UI/HeroStarBadge");
         badge.transform().localScale = {10, 10, 1};
+        // A small badge at the hero's feet, the hero standing over it.
+        badge.GetComponent<engine::SpriteRenderer>()->standIn.size = {0.32f, 0.32f};
         engine::GameObject& star = Part("ScriptTxt", root, {-3, -3, -2});
         auto& starText = star.AddComponent<engine::Text>();
         starText.fontSize = 24;
@@ -175,9 +177,11 @@ void Army::RegisterTemplate(engine::Resources& resources) {
         engine::GameObject& icon = Part("skillIcon", root, {0, 8, -4}, "Army/Hero_SkillCh001_01");
         icon.transform().localScale = {5.5f, 5.5f, 1};
         icon.SetActive(false);
-        engine::GameObject& bar = Part("SkillBar", root, {0, -5, -1}, "UI/HeroSkillBar");
+        engine::GameObject& bar =
+            unitparts::Bar("SkillBar", root, {0, -5, -1}, "UI/HeroSkillBar", {1, 0.85f, 0.2f, 1}, 0.5f);
         bar.transform().localScale = {0, 1, 0};
-        engine::GameObject& autoBar = Part("b_SkillBar", root, {0, -5.6f, -1}, "UI/HeroAutoSkillBar");
+        engine::GameObject& autoBar = unitparts::Bar("b_SkillBar", root, {0, -5.6f, -1},
+                                                     "UI/HeroAutoSkillBar", {0.3f, 0.9f, 1, 1}, 0.5f);
         autoBar.transform().localScale = {0, 1, 0};
 
         auto& army = root.AddComponent<Army>();

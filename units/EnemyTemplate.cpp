@@ -1,4 +1,6 @@
 // The monster template: tag, trigger body, health and skill bars, badges and the effect holder.
+#include <string>
+
 #include "core/PhysicsLayers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics2D.h"
@@ -10,8 +12,26 @@
 
 namespace {
 
+using unitparts::Bar;
+using unitparts::kBarWidth;
 using unitparts::kRootScale;
 using unitparts::Part;
+
+// The bars' stand-ins in the template's units.
+constexpr float kHpBarHeight = 1, kSpBarHeight = 0.6f;
+constexpr engine::Color kBarBack{0.12f, 0.12f, 0.12f, 0.9f}, kHpColour{0.2f, 0.9f, 0.25f, 1},
+    kSpColour{0.3f, 0.6f, 1, 1};
+
+// A rank badge left of the bars, with the rank's word.
+engine::GameObject& RankIcon(const std::string& name, engine::GameObject& parent, const std::string& sprite,
+                             engine::Color colour, const char* word) {
+    engine::GameObject& icon = Part(name, parent, {-kBarWidth / 2 - 1.8f, 0, 0}, sprite);
+    engine::StandIn& look = icon.GetComponent<engine::SpriteRenderer>()->standIn;
+    look.size = {3.4f, 1.8f};
+    look.color = colour;
+    look.caption = word;
+    return icon;
+}
 
 }  // namespace
 
@@ -28,15 +48,19 @@ void Enemy::RegisterTemplate(engine::Resources& resources) {
         root.AddComponent<engine::Rigidbody2D>();
 
         engine::GameObject& bars = Part("BarPos", root, {0.4f, 7, 0});
-        engine::GameObject& hpBG = Part("hpBarBG", bars, {}, "UI/MonHpBarBG");
-        engine::GameObject& hp = Part("hpBar", bars, {}, "UI/MonHpBar");
+        engine::GameObject& hpBG = Bar("hpBarBG", bars, {}, "UI/MonHpBarBG", kBarBack, kHpBarHeight);
+        engine::GameObject& hp = Bar("hpBar", bars, {}, "UI/MonHpBar", kHpColour, kHpBarHeight);
         engine::GameObject& spPos = Part("spBarPos", bars, {0, -0.6f, 0});
-        engine::GameObject& spBG = Part("spBarBG", spPos, {}, "UI/MonSpBarBG");
-        engine::GameObject& sp = Part("spBar", spPos, {}, "UI/MonSpBar");
+        engine::GameObject& spBG = Bar("spBarBG", spPos, {}, "UI/MonSpBarBG", kBarBack, kSpBarHeight);
+        engine::GameObject& sp = Bar("spBar", spPos, {}, "UI/MonSpBar", kSpColour, kSpBarHeight);
         spPos.SetActive(false);
-        engine::GameObject& icon1 = Part("monIcon1", bars, {-1.2f, 0, 0}, "UI/MonIconElite");
-        engine::GameObject& icon2 = Part("monIcon2", bars, {-1.2f, 0, 0}, "UI/MonIconBoss");
-        engine::GameObject& icon3 = Part("monIcon3", bars, {-1.2f, 0, 0}, "UI/MonIconFieldBoss");
+        const bool korean = damageFont::KoreanLabels();
+        engine::GameObject& icon1 =
+            RankIcon("monIcon1", bars, "UI/MonIconElite", {0.62f, 0.3f, 0.9f}, korean ? "정예" : "ELITE");
+        engine::GameObject& icon2 =
+            RankIcon("monIcon2", bars, "UI/MonIconBoss", {0.95f, 0.55f, 0.1f}, korean ? "보스" : "BOSS");
+        engine::GameObject& icon3 =
+            RankIcon("monIcon3", bars, "UI/MonIconFieldBoss", {0.9f, 0.15f, 0.15f}, korean ? "보스" : "BOSS");
         icon1.SetActive(false);
         icon2.SetActive(false);
         icon3.SetActive(false);

@@ -22,6 +22,19 @@ inline engine::GameObject& Part(const std::string& name, engine::GameObject& par
     return obj;
 }
 
+// A gauge whose scale along x is its fill: its stand-in is kBarWidth wide and pivoted on its left end, so
+// that the bar shrinks towards that end; centre is where the full bar's middle lies.
+constexpr float kBarWidth = 8;
+inline engine::GameObject& Bar(const std::string& name, engine::GameObject& parent, engine::Vector3 centre,
+                               const std::string& sprite, engine::Color colour, float height) {
+    engine::GameObject& bar = Part(name, parent, {centre.x - kBarWidth / 2, centre.y, centre.z}, sprite);
+    engine::StandIn& look = bar.GetComponent<engine::SpriteRenderer>()->standIn;
+    look.size = {kBarWidth, height};
+    look.pivot = {0, 0.5f};
+    look.color = colour;
+    return bar;
+}
+
 // An effect from its resource under a parent, removed again after the time an impact effect shows.
 inline engine::GameObject& Effect(const std::string& path, engine::Transform* parent,
                                   engine::Vector3 local = {}) {

@@ -33,7 +33,7 @@ class damageFont : public engine::Behaviour {
 
     // Registers the label template (a text with this component) under kTemplatePath.
     static void RegisterTemplate(engine::Resources& resources);
-
-  private:
+    // Whether the battle's labels are Korean: the battle's copy of the language, outside a battle the stored
+    // one.
     static bool KoreanLabels();
 };

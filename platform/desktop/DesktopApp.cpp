@@ -186,6 +186,8 @@ class Window {
                     input.SubmitText();  // Escape first puts the keyboard away, as the back key does
                 } else if (ev.key.repeat == 0 && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) {
                     input.BackKey();
+                } else if (ev.key.repeat == 0 && key == SDLK_F1) {
+                    scene_->SetDebug(!scene_->debug());
                 }
                 break;
             }

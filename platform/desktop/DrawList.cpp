@@ -20,6 +20,8 @@ using engine::Vector2;
 namespace {
 
 constexpr float kModelFloor = 0.75f;
+// World texts go over the shapes of their own depth.
+constexpr int kTextOrder = 1 << 30;
 
 bool UnderCanvas(const GameObject& o) {
     for (const engine::Transform* t = &o.transform(); t; t = t->parent())
@@ -44,16 +46,43 @@ struct WorldEntry {
     int order;
 };
 
+// A world text: drawn at its font size on the screen wherever it stands, hidden while scaled to nothing.
+bool WorldText(const GameObject& o, WorldEntry& we, const engine::Camera& cam) {
+    auto* t = o.GetComponent<engine::Text>();
+    if (!t || t->text.empty() || t->color.a <= 0) return false;
+    engine::Vector3 scale = o.transform().lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
+    DrawItem& d = we.item;
+    d.type = DrawItem::Type::Text;
+    d.text = t->text;
+    d.richText = t->supportRichText;
+    d.fontSize = t->fontSize;
+    d.align = t->alignment;
+    d.color = t->color;
+    engine::Vector3 pos = o.transform().position();
+    d.centre = cam.WorldToScreenPoint(pos);
+    d.size = {static_cast<float>(std::max(1, t->fontSize)) * 12,
+              static_cast<float>(std::max(1, t->fontSize)) * 3};
+    d.object = &o;
+    we.z = pos.z;
+    we.order = kTextOrder;
+    return true;
+}
+
 void CollectWorld(engine::Engine& e, std::vector<DrawItem>& out) {
     const engine::Camera& cam = e.input().camera();
     float ppu = engine::Camera::kHeight / (2 * cam.orthographicSize);
     std::vector<WorldEntry> entries;
     for (GameObject* o : e.objects()) {
         if (o->destroyed() || !o->activeInHierarchy()) continue;
+        if (UnderCanvas(*o)) continue;
         auto* skel = o->GetComponent<engine::SkeletonAnimation>();
         auto* sprite = o->GetComponent<engine::SpriteRenderer>();
-        if (!skel && !sprite) continue;
-        if (UnderCanvas(*o)) continue;
+        if (!skel && !sprite) {
+            WorldEntry we;
+            if (WorldText(*o, we, cam)) entries.push_back(std::move(we));
+            continue;
+        }
         WorldEntry we;
         DrawItem& d = we.item;
         std::string path = skel ? skel->skeleton : sprite->sprite;
@@ -62,7 +91,9 @@ void CollectWorld(engine::Engine& e, std::vector<DrawItem>& out) {
         d.flipX = skel ? skel->flipX : sprite->flipX;
         d.type = DrawItem::Type::Shape;
         d.shape = KindOfPath(path);
-        d.color = Tint(PlaceholderColor(path), tint);
+        const engine::StandIn* look = skel ? nullptr : &sprite->standIn;
+        d.color = Tint(look && look->color.a > 0 ? look->color : PlaceholderColor(path), tint);
+        if (look) d.caption = look->caption;
         if (d.color.a <= 0) continue;
         d.label = path.empty() ? o->name : ShortName(path);
         if (skel && !skel->current(0).empty()) {
@@ -72,7 +103,8 @@ void CollectWorld(engine::Engine& e, std::vector<DrawItem>& out) {
         engine::Vector3 pos = o->transform().position();
         engine::Vector3 scale = o->transform().lossyScale();
         if (scale.x == 0 || scale.y == 0) continue;  // shrunk away (hidden bars, spent decorations)
-        Vector2 base = BaseSize(d.shape);
+        bool sized = look && (look->size.x != 0 || look->size.y != 0);
+        Vector2 base = sized ? look->size : BaseSize(d.shape);
         d.centre = cam.WorldToScreenPoint(pos);
         Vector2 s{std::abs(scale.x), std::abs(scale.y)};
         if (skel) {
@@ -81,11 +113,17 @@ void CollectWorld(engine::Engine& e, std::vector<DrawItem>& out) {
             s = {std::max(s.x, kModelFloor), std::max(s.y, kModelFloor)};
         }
         d.size = {base.x * s.x * ppu, base.y * s.y * ppu};
+        if (look) {
+            // The pivot stays on the position: a bar pivoted on its left end shrinks towards it.
+            d.centre.x += (0.5f - look->pivot.x) * d.size.x * (scale.x < 0 ? -1.0f : 1.0f);
+            d.centre.y += (0.5f - look->pivot.y) * d.size.y * (scale.y < 0 ? -1.0f : 1.0f);
+        }
         if (scale.x < 0) d.flipX = !d.flipX;
         d.rotation = o->transform().worldRotationZ();
         d.object = o;
         we.z = pos.z;
         entries.push_back(std::move(we));
+        if (WorldEntry text; WorldText(*o, text, cam)) entries.push_back(std::move(text));
     }
     std::stable_sort(entries.begin(), entries.end(), [](const WorldEntry& a, const WorldEntry& b) {
         if (a.z != b.z) return a.z > b.z;
@@ -119,7 +157,9 @@ void WalkUi(engine::Engine& e, GameObject& o, float alpha, float rotation, bool 
             return d;
         };
         if (auto* img = o.GetComponent<engine::Image>()) {
-            Color c = img->sprite.empty() ? img->color : Tint(PlaceholderColor(img->sprite), img->color);
+            Color c = img->standIn.color.a > 0 ? Tint(img->standIn.color, img->color)
+                      : img->sprite.empty()    ? img->color
+                                               : Tint(PlaceholderColor(img->sprite), img->color);
             // An effect image is a glow over what lies below: show it see-through.
             if (KindOfPath(img->sprite) == ShapeKind::Effect) c.a *= 0.45f;
             if (auto* b = o.GetComponent<engine::Button>()) {
@@ -132,6 +172,7 @@ void WalkUi(engine::Engine& e, GameObject& o, float alpha, float rotation, bool 
             if (c.a > 0) {
                 DrawItem d = panel(c, img->fillAmount);
                 d.label = ShortName(img->sprite);
+                d.caption = img->standIn.caption;
                 out.push_back(std::move(d));
             }
         }

@@ -18,7 +18,7 @@ struct DrawItem {
     enum class Type {
         Shape,  // a world sprite or skeleton as a placeholder shape
         Panel,  // a UI image (or a widget's bar) as a coloured rectangle
-        Text,   // a UI text
+        Text,   // a UI text, or a world text at its font size
     };
     Type type = Type::Shape;
     ShapeKind shape = ShapeKind::Other;
@@ -28,7 +28,8 @@ struct DrawItem {
     engine::Color color;     // with the fades of the object's groups applied
     float fill = 1;          // Panel: the part filled, from the left
     bool flipX = false;      // Shape: faces left
-    std::string label;       // Shape: the name shown under it; Panel: the sprite's name
+    std::string label;       // Shape and Panel: the resource name, shown in the debug overlay
+    std::string caption;     // Shape and Panel: a word the game gave its stand-in
     std::string text;        // Text: as written, rich-text tags included
     bool richText = true;    // Text: tags are read as tags (else shown as they stand)
     int fontSize = 0;        // Text: canvas pixels before the UI scale
@@ -38,7 +39,8 @@ struct DrawItem {
 };
 
 // Everything shown, in drawing order: canvases with a sorting order below 0 (backdrops), then world objects
-// by z (higher z behind), then sorting order, then creation; then the other canvases. Canvases go by sorting
+// (sprites, skeletons and texts) by z (higher z behind), then sorting order (texts over the shapes of their
+// depth), then creation; then the other canvases. Canvases go by sorting
 // order, each in hierarchy order. Inactive objects and invisible graphics are left out.
 std::vector<DrawItem> BuildDrawList(engine::Engine& engine);
 

@@ -69,11 +69,17 @@ ShapeKind KindOfPath(std::string_view path) {
 }
 
 engine::Color PlaceholderColor(std::string_view path) {
+    // Heroes and monsters of one kind share a colour; kinds apart are told apart by a shift of it.
+    auto kin = [&](float hue) {
+        uint32_t name = Hash(ShortName(path));
+        return FromHsv(hue + (static_cast<float>(name % 49) - 24.0f) / 360.0f, 0.72f,
+                       0.78f + static_cast<float>((name / 49) % 5) * 0.05f);
+    };
     switch (KindOfPath(path)) {
         case ShapeKind::Hero:
-            return Rgb(64, 132, 255);
+            return kin(218.0f / 360.0f);
         case ShapeKind::Monster:
-            return Rgb(226, 58, 58);
+            return kin(0);
         case ShapeKind::Tile:
             return Rgb(196, 164, 104);
         case ShapeKind::Platform:

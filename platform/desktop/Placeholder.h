@@ -21,8 +21,9 @@ enum class ShapeKind {
 };
 
 ShapeKind KindOfPath(std::string_view path);
-// The fill colour of a placeholder: fixed for each known kind; otherwise a hue from the folder moved a little
-// by the name (always opaque, mid-tone, so that labels stay readable).
+// The fill colour of a placeholder: one for each known kind (heroes and monsters shifted a little by name);
+// otherwise a hue from the folder moved a little by the name (always opaque, mid-tone, so that texts on it
+// stay readable).
 engine::Color PlaceholderColor(std::string_view path);
 // The placeholder's size in world units before the object's scale.
 engine::Vector2 BaseSize(ShapeKind kind);

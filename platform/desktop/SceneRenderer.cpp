@@ -114,14 +114,20 @@ void SceneRenderer::DrawShape(const DrawItem& d, const CanvasMapping& m) {
         std::vector<SDL_FPoint> notch = {{0.5f, 0.12f}, {0.5f, -0.12f}, {0.3f, 0}};
         FillPolygon(Place(notch, centre, size, d.rotation, d.flipX), edge);
     }
-    // Tiles and platforms come in rows and say enough by their shape.
-    bool labelled = d.shape != ShapeKind::Tile && d.shape != ShapeKind::Platform;
-    if (labelled && !d.label.empty() && size.y >= 12) {
+    DrawCaption(d.caption, centre, size);
+    if (debug_ && !d.label.empty()) {
         int px = std::max(8, static_cast<int>(std::lround(13 * m.scale)));
-        SDL_Color white{255, 255, 255, fill.a};
+        SDL_Color white{255, 255, 255, 230};
         float halfHeight = std::max(size.x, size.y) / 2;
         labels_.push_back({d.label, centre.x, centre.y + halfHeight + 1, px, white});
     }
+}
+
+void SceneRenderer::DrawCaption(const std::string& caption, engine::Vector2 centre, engine::Vector2 size) {
+    if (caption.empty()) return;
+    int px = static_cast<int>(std::lround(std::clamp(size.y * 0.6f, 10.0f, 24.0f)));
+    text_.DrawLabel(caption, centre.x, centre.y - static_cast<float>(px) * 0.6f, px,
+                    SDL_Color{255, 255, 255, 255});
 }
 
 void SceneRenderer::FlushLabels() {
@@ -139,11 +145,10 @@ void SceneRenderer::DrawPanel(const DrawItem& d, const CanvasMapping& m) {
     std::vector<SDL_FPoint> filled = {{-0.5f, -0.5f}, {-0.5f + f, -0.5f}, {-0.5f + f, 0.5f}, {-0.5f, 0.5f}};
     if (f > 0) FillPolygon(Place(filled, centre, size, d.rotation, false), fill);
     if (size.x >= 6 && size.y >= 6) OutlinePolygon(Place(whole, centre, size, d.rotation, false), edge);
-    // Large panels show their sprite's name faintly in the corner.
-    if (!d.label.empty() && d.size.x >= 140 && d.size.y >= 48 && d.rotation == 0) {
+    DrawCaption(d.caption, centre, size);
+    if (debug_ && !d.label.empty()) {
         int px = std::max(7, static_cast<int>(std::lround(11 * m.scale)));
-        SDL_Color faint{255, 255, 255, static_cast<Uint8>(fill.a * 0.45f)};
-        text_.DrawLabel(d.label, centre.x, centre.y - size.y / 2 + 2, px, faint);
+        labels_.push_back({d.label, centre.x, centre.y - size.y / 2 + 2, px, SDL_Color{255, 255, 160, 230}});
     }
 }
 
@@ -158,12 +163,7 @@ void SceneRenderer::Draw(engine::Engine& engine, int outputWidth, int outputHeig
     SDL_SetRenderDrawColor(renderer_, 28, 32, 40, 255);
     SDL_RenderFillRect(renderer_, &view);
     SDL_RenderSetClipRect(renderer_, &view);
-    // World names go over all world shapes, under the UI.
-    bool inWorld = false;
     for (const DrawItem& d : BuildDrawList(engine)) {
-        bool shape = d.type == DrawItem::Type::Shape;
-        if (inWorld && !shape) FlushLabels();
-        inWorld = shape;
         switch (d.type) {
             case DrawItem::Type::Shape:
                 DrawShape(d, m);

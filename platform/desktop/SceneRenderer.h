@@ -22,6 +22,9 @@ class SceneRenderer {
     void Draw(engine::Engine& engine, int outputWidth, int outputHeight);
     // To call after presenting.
     void EndFrame() { text_.EndFrame(); }
+    // The debug overlay: every placeholder's resource name.
+    void SetDebug(bool on) { debug_ = on; }
+    bool debug() const { return debug_; }
 
   private:
     void DrawShape(const DrawItem& d, const CanvasMapping& m);
@@ -30,6 +33,8 @@ class SceneRenderer {
     void OutlinePolygon(const std::vector<SDL_FPoint>& points, SDL_Color color);
 
     void FlushLabels();
+    // A stand-in's word, centred on it.
+    void DrawCaption(const std::string& caption, engine::Vector2 centre, engine::Vector2 size);
 
     struct Label {
         std::string text;
@@ -39,7 +44,8 @@ class SceneRenderer {
     };
     SDL_Renderer* renderer_;
     TextPainter text_;
-    std::vector<Label> labels_;  // world names waiting for the world's shapes to be drawn
+    std::vector<Label> labels_;  // resource names of the debug overlay, drawn over everything
+    bool debug_ = false;
 };
 
 }  // namespace desktop

@@ -30,6 +30,15 @@ class RectTransform : public Component {
     void Inspect(FieldList& in) const override;
 };
 
+// What the window draws for a sprite or an image while its art is not at hand: the game says what the art
+// would show.
+struct StandIn {
+    Vector2 size{0, 0};         // in the object's own units (sprites); zero: the stand-in's usual size
+    Vector2 pivot{0.5f, 0.5f};  // the point that sits on the object's position, 0 to 1 from the bottom left
+    Color color{0, 0, 0, 0};    // alpha 0: a colour from the resource path
+    std::string caption;        // a word drawn on it, in the player's language
+};
+
 class Graphic : public Component {
   public:
     Color color;
@@ -64,6 +73,7 @@ class Image : public Graphic {
     std::string sprite;  // resource path
     float fillAmount = 1;
     bool preserveAspect = false;
+    StandIn standIn;
     std::string TypeName() const override { return "Image"; }
     void Inspect(FieldList& in) const override;
 };
@@ -204,6 +214,7 @@ class SpriteRenderer : public Component {
     Color color;
     int sortingOrder = 0;
     bool flipX = false;
+    StandIn standIn;
     std::string TypeName() const override { return "SpriteRenderer"; }
     void Inspect(FieldList& in) const override;
 };
