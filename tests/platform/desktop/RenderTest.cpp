@@ -174,3 +174,61 @@ TEST_F(Render, FadedAndInactiveUiIsNotDrawn) {
 }
 
 }  // namespace
+
+// Texts in the world are drawn where they stand, over the shapes of their depth, at their font size, and not
+// at all while scaled to nothing (a label waiting to pop up).
+TEST_F(Render, WorldTextsAreDrawnWhereTheyStand) {
+    Sprite("Monster/target", {0, 0, 0});
+    auto text = [&](const char* name, engine::Vector3 at, engine::Color colour) -> GameObject& {
+        GameObject& o = GameObject::Create(name);
+        o.transform().localPosition = at;
+        auto& t = o.AddComponent<engine::Text>();
+        t.text = "-608";
+        t.fontSize = 40;
+        t.color = colour;
+        return o;
+    };
+    text("hit", {0, 0, -7}, {0, 1, 1, 1});
+    text("waiting", {0, -3, -7}, {1, 1, 0, 1}).transform().localScale = {0, 0, 0};
+    Picture pic = Draw();
+    Extent hit = Find(pic, 0, 0, 200, 80, 0, 255, 255);
+    EXPECT_GT(hit.count, 60);
+    EXPECT_GT(hit.bottom - hit.top, 15);  // forty pixels of font, not a speck
+    EXPECT_EQ(Find(pic, 0, -300, 200, 80, 255, 255, 0).count, 0);
+}
+
+// A bar's stand-in takes the size, pivot and colour the game gave it: scaled down along x it shrinks towards
+// its pivot end; the caption is drawn on a stand-in.
+TEST_F(Render, StandInsTakeTheirSizePivotColourAndCaption) {
+    auto bar = [&](float fill, float y) {
+        GameObject& o = Sprite("UI/HpBar", {-1, y, 0});
+        auto& look = o.GetComponent<engine::SpriteRenderer>()->standIn;
+        look.size = {2, 0.2f};
+        look.pivot = {0, 0.5f};
+        look.color = {0, 1, 0, 1};
+        o.transform().localScale = {fill, 1, 1};
+    };
+    bar(1, 2);
+    bar(0.25f, -2);
+    GameObject& badge = Sprite("UI/Badge", {0, 0, 0});
+    badge.GetComponent<engine::SpriteRenderer>()->standIn = {
+        {1.2f, 0.5f}, {0.5f, 0.5f}, {0, 0, 1, 1}, "BOSS"};
+    Picture pic = Draw();
+    auto span = [&](float y) {
+        int left = 1 << 20, right = -1;
+        for (int x = 0; x < 720; ++x)
+            if (Is(AtCanvas(pic, static_cast<float>(x) - 360, y), 0, 255, 0)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        return std::pair{left - 360, right - 360};
+    };
+    auto full = span(200), quarter = span(-200);
+    EXPECT_NEAR(full.first, -100, 3);
+    EXPECT_NEAR(full.second, 100, 3);
+    EXPECT_NEAR(quarter.first, -100, 3);  // the left end stays
+    EXPECT_NEAR(quarter.second, -50, 3);
+    EXPECT_GT(Find(pic, 0, 0, 120, 50, 0, 0, 255).count, 2000);    // the badge's own colour and size
+    EXPECT_GT(Find(pic, 0, 0, 120, 50, 255, 255, 255).count, 20);  // and its word
+    EXPECT_EQ(Find(pic, 0, 40, 120, 20, 0, 0, 255).count, 0);      // half a unit high, no more
+}
