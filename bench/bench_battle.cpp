@@ -73,6 +73,14 @@ void LiveMonsters(benchmark::State& state) {
     engine::log::Clear();
 }
 
+// What every whole battle above pays besides its frames: the scene built, its first two frames, and the
+// engine torn down.
+void BattleLoad(benchmark::State& state) {
+    engine::log::SetEcho(false);
+    for (auto _ : state) battleplay::WithBattle(0, 600, [](engine::Engine&, GameManager&) {});
+    engine::log::Clear();
+}
+
 void RegisterBattles() {
     for (const battleplay::Battle& b : battleplay::kBattles)
         benchmark::RegisterBenchmark(("BM_" + std::string(b.name)).c_str(), [&b](benchmark::State& s) {
@@ -84,6 +92,7 @@ const bool registered = (RegisterBattles(), true);
 
 }  // namespace
 
+BENCHMARK(BattleLoad)->Name("BM_BattleLoad")->Unit(benchmark::kMillisecond);
 BENCHMARK(LiveMonsters)
     ->Name("BM_LiveMonsters")
     ->Arg(10)

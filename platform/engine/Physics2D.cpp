@@ -247,70 +247,52 @@ void Physics2DWorld::SweepAcross(size_t aBegin, size_t aEnd, size_t bBegin, size
 }
 
 void Physics2DWorld::StepContacts() {
-    // Which live colliders could meet anything, and which layers hold them and hold movers. A layer that
-    // holds no mover and meets no layer that does is passed over whole.
-    entries_.clear();
-    uint32_t present = 0, movers = 0;
+    // The layers that take part: those holding a mover and those meeting one. Each holds its live colliders
+    // as a run of still ones and a run of movers, each sorted along x, with each shape taken once.
+    spans_.clear();
+    runs_.clear();
     const uint32_t moverLayers = MoverLayers();
+    uint32_t present = 0;
     for (int layer = 0; layer < kLayers; ++layer) {
         const uint32_t meets = meets_[static_cast<size_t>(layer)];
-        if ((meets & moverLayers) == 0 && (moverLayers & (uint32_t{1} << layer)) == 0) continue;
-        if (meets == 0) continue;
+        if (meets == 0 || ((meets & moverLayers) == 0 && (moverLayers & (uint32_t{1} << layer)) == 0)) continue;
+        const size_t begin = spans_.size();
         for (auto* c : byLayer_[static_cast<size_t>(layer)]) {
             if (!c->live()) continue;
-            const bool moving = c->moving();
-            entries_.push_back({c, layer, moving});
-            present |= uint32_t{1} << layer;
-            if (moving) movers |= uint32_t{1} << layer;
+            Span s{0, 0, c->WorldShape(), c, c->moving(), c->isTrigger};
+            Vector2 mn, mx;
+            s.shape.Bounds(mn, mx);
+            s.minX = mn.x;
+            s.maxX = mx.x;
+            spans_.push_back(s);
         }
-    }
-    // A mover is needed against any layer it meets; a still collider only against movers. Each shape is
-    // taken once for the frame.
-    spans_.clear();
-    for (const Entry& e : entries_) {
-        const uint32_t meets = meets_[static_cast<size_t>(e.layer)];
-        if ((meets & (e.moving ? present : movers)) == 0) continue;
-        Span s{0, 0, e.c->WorldShape(), e.c, e.layer, e.moving, e.c->isTrigger};
-        Vector2 mn, mx;
-        s.shape.Bounds(mn, mx);
-        s.minX = mn.x;
-        s.maxX = mx.x;
-        spans_.push_back(s);
-    }
-    // Runs by layer, movers after still ones, each sorted along x.
-    std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.moving != b.moving) return b.moving;
-        if (a.minX != b.minX) return a.minX < b.minX;
-        return a.c->id() < b.c->id();
-    });
-    struct Run {
-        size_t begin = 0, end = 0;
-    };
-    std::array<Run, kLayers> still{}, moved{};
-    for (size_t i = 0; i < spans_.size();) {
-        size_t j = i;
-        while (j < spans_.size() && spans_[j].layer == spans_[i].layer && spans_[j].moving == spans_[i].moving) ++j;
-        (spans_[i].moving ? moved : still)[static_cast<size_t>(spans_[i].layer)] = {i, j};
-        i = j;
+        if (spans_.size() == begin) continue;
+        present |= uint32_t{1} << layer;
+        const auto first = spans_.begin() + static_cast<long>(begin);
+        const auto mid = std::partition(first, spans_.end(), [](const Span& s) { return !s.moving; });
+        auto alongX = [](const Span& x, const Span& y) {
+            return x.minX < y.minX || (x.minX == y.minX && x.c->id() < y.c->id());
+        };
+        std::sort(first, mid, alongX);
+        std::sort(mid, spans_.end(), alongX);
+        runs_.push_back({layer, begin, static_cast<size_t>(mid - spans_.begin()), spans_.size()});
     }
 
     nextContacts_.clear();
     enters_.clear();
-    for (int la = 0; la < kLayers; ++la) {
-        if ((present & (uint32_t{1} << la)) == 0) continue;
-        const Run &am = moved[static_cast<size_t>(la)], &as = still[static_cast<size_t>(la)];
-        for (int lb = la; lb < kLayers; ++lb) {
-            if ((present & (uint32_t{1} << lb)) == 0) continue;
-            if ((meets_[static_cast<size_t>(la)] & (uint32_t{1} << lb)) == 0) continue;
-            const Run &bm = moved[static_cast<size_t>(lb)], &bs = still[static_cast<size_t>(lb)];
-            if (la == lb) {
-                SweepWithin(am.begin, am.end);
-                SweepAcross(am.begin, am.end, as.begin, as.end);
+    for (size_t i = 0; i < runs_.size(); ++i) {
+        const Run& a = runs_[i];
+        const uint32_t meets = meets_[static_cast<size_t>(a.layer)] & present;
+        for (size_t j = i; j < runs_.size(); ++j) {
+            const Run& b = runs_[j];
+            if ((meets & (uint32_t{1} << b.layer)) == 0) continue;
+            if (i == j) {
+                SweepWithin(a.moved, a.end);
+                SweepAcross(a.moved, a.end, a.begin, a.moved);
             } else {
-                SweepAcross(am.begin, am.end, bm.begin, bm.end);
-                SweepAcross(am.begin, am.end, bs.begin, bs.end);
-                SweepAcross(as.begin, as.end, bm.begin, bm.end);
+                SweepAcross(a.moved, a.end, b.moved, b.end);
+                SweepAcross(a.moved, a.end, b.begin, b.moved);
+                SweepAcross(a.begin, a.moved, b.moved, b.end);
             }
         }
     }

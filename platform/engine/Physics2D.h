@@ -112,14 +112,13 @@ class Physics2DWorld {
         float minX, maxX;
         Shape2D shape;
         Collider2D* c;
-        int layer;
         bool moving;
         bool trigger;
     };
-    struct Entry {
-        Collider2D* c;
+    // One layer's spans: still ones in [begin, moved), movers in [moved, end).
+    struct Run {
         int layer;
-        bool moving;
+        size_t begin, moved, end;
     };
     struct Enter {
         Collider2D* a;
@@ -146,8 +145,8 @@ class Physics2DWorld {
     uint64_t moversVersion_ = ~uint64_t{0}, moversCollidersVersion_ = 0;
     uint32_t moverLayers_ = 0;
     std::vector<uint64_t> contacts_, nextContacts_;
-    std::vector<Entry> entries_;
     std::vector<Span> spans_;
+    std::vector<Run> runs_;
     std::vector<Enter> enters_;
     mutable std::vector<Collider2D*> merged_;
 };

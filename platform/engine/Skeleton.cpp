@@ -12,10 +12,16 @@ std::unordered_map<std::string, float>& Lengths() {
     static std::unordered_map<std::string, float> lengths;
     return lengths;
 }
+// Counts the changes of the table, from 1, so that a track looks its length up again only after one.
+uint64_t& LengthsVersion() {
+    static uint64_t version = 1;
+    return version;
+}
 }  // namespace
 
 void SkeletonAnimation::SetAnimationLength(const std::string& name, float seconds) {
     Lengths()[name] = seconds;
+    ++LengthsVersion();
 }
 
 float SkeletonAnimation::AnimationLength(const std::string& name) {
@@ -24,7 +30,7 @@ float SkeletonAnimation::AnimationLength(const std::string& name) {
 }
 
 void SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
-    tracks_[track] = Track{name, loop, 0, false};
+    tracks_[track] = Track{name, loop, 0, false, 1, 0};
 }
 
 void SkeletonAnimation::ClearTrack(int track) { tracks_.erase(track); }
@@ -47,7 +53,11 @@ void SkeletonAnimation::Update() {
     for (auto& [index, tr] : tracks_) {
         if (tr.completed) continue;
         tr.elapsed += dt;
-        float len = AnimationLength(tr.animation);
+        if (tr.lengthsSeen != LengthsVersion()) {
+            tr.length = AnimationLength(tr.animation);
+            tr.lengthsSeen = LengthsVersion();
+        }
+        const float len = tr.length;
         if (tr.elapsed < len) continue;
         if (tr.loop)
             tr.elapsed -= len;

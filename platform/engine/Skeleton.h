@@ -21,6 +21,8 @@ class SkeletonAnimation : public Behaviour {
         bool loop = false;
         float elapsed = 0;
         bool completed = false;
+        float length = 1;           // the animation's length when last looked up
+        uint64_t lengthsSeen = 0;   // the table's version then
     };
     std::function<void(int track, const std::string& animation)> onComplete;
 
