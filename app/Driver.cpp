@@ -130,12 +130,18 @@ bool Driver::Dispatch(const std::vector<std::string>& words, int) {
             return false;
         }
         std::string q = rest[0];
+        size_t used = 1;
+        // A query may be named by two words ("backend record").
+        if (rest.size() > 1 && commands_.count(q + " " + rest[1])) {
+            q += " " + rest[1];
+            used = 2;
+        }
         auto it = commands_.find(q);
         if (it == commands_.end() || !it->second.query) {
             error_ = "expect: \"" + q + "\" is not a query";
             return false;
         }
-        std::vector<std::string> args(rest.begin() + 1, rest.end());
+        std::vector<std::string> args(rest.begin() + used, rest.end());
         if (args.empty() || static_cast<int>(args.size()) - 1 < it->second.minArgs) {
             error_ = "expect " + q + ": missing argument (usage: expect " + it->second.usage + " VALUE)";
             return false;
@@ -168,6 +174,12 @@ bool Driver::Dispatch(const std::vector<std::string>& words, int) {
         return true;
     }
     auto it = commands_.find(name);
+    if (rest.size() > 0) {
+        if (auto two = commands_.find(name + " " + rest[0]); two != commands_.end()) {
+            it = two;
+            rest.erase(rest.begin());
+        }
+    }
     if (it == commands_.end()) {
         error_ = "unknown command \"" + name + "\"";
         return false;

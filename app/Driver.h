@@ -34,6 +34,7 @@ class Driver {
     // 2 on a bad script.
     int Run(std::istream& script, const std::string& source);
 
+    // A name may be two words ("backend record"): that entry then takes the lines starting with both.
     void Register(const std::string& name, int minArgs, const std::string& usage, Command command);
     void RegisterQuery(const std::string& name, int minArgs, const std::string& usage, Query query,
                        Printer printer = nullptr);

@@ -10,5 +10,6 @@ void RegisterCatalogueCommand(Driver& driver);
 void RegisterLogCommands(Driver& driver);
 void RegisterBackendCommands(Driver& driver);
 void RegisterStartupCommands(Driver& driver);
+void RegisterSaveCommands(Driver& driver);
 
 }  // namespace app

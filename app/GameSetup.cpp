@@ -11,8 +11,12 @@
 #include "battle/TitleSceneStandIn.h"
 #include "core/LogoScene.h"
 #include "core/SoundClips.h"
+#include "lobby/ServerSavePopup.h"
+#include "lobby/TitleManager.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Widgets.h"
 #include "platform/services/Services.h"
 #include "platform/store/FolderLock.h"
 #include "platform/store/StoreInstall.h"
@@ -49,7 +53,13 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterEngineTestScene(engine);
     RegisterLogoScene(engine);
     RegisterGameScene(engine);
-    RegisterTitleSceneStandIn(engine);
+    // Until the lobby scene exists, its stand-in carries the hub with the cloud save.
+    RegisterTitleSceneStandIn(engine, [] {
+        auto& hub = engine::GameObject::Create("TitleManager").AddComponent<TitleManager>();
+        auto& canvas = engine::GameObject::Create("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        BuildServerSavePopup(canvas, hub);
+    });
 }
 
 void RegisterGameCommands(Driver& driver) {
@@ -58,6 +68,7 @@ void RegisterGameCommands(Driver& driver) {
     RegisterLogCommands(driver);
     RegisterBackendCommands(driver);
     RegisterStartupCommands(driver);
+    RegisterSaveCommands(driver);
 }
 
 }  // namespace app

@@ -5,7 +5,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 
-void RegisterTitleSceneStandIn(engine::Engine& engine) {
+void RegisterTitleSceneStandIn(engine::Engine& engine, std::function<void()> hub) {
     if (engine.scenes().Has("TitleScene")) return;
-    engine.scenes().Register("TitleScene", [] { engine::GameObject::Create("TitleSceneStandIn"); });
+    engine.scenes().Register("TitleScene", [hub = std::move(hub)] {
+        engine::GameObject::Create("TitleSceneStandIn");
+        if (hub) hub();
+    });
 }
