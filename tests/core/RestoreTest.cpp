@@ -35,7 +35,7 @@ class RestoreTest : public ::testing::Test {
         eng.scenes().Register("TitleScene", [this] { ++lobbies; });
         player =
             Call(&backend::Backend::LoginWithDeviceId, backend::DeviceLoginRequest{"restore-device", true})
-                .playFabId;
+                .playerId;
         GameData::Instance().PlayFabID = player;
         auto& o = engine::GameObject::Create("LoadingScript");
         script = &o.AddComponent<LoadingScript>();

@@ -53,7 +53,7 @@ class CloudSaveTest : public ::testing::Test {
         eng->Get<backend::Backend>()->LoginWithDeviceId(
             {"cloud-save-device", true},
             [&done](const backend::LoginResult& r) {
-                GameData::Instance().PlayFabID = r.playFabId;
+                GameData::Instance().PlayFabID = r.playerId;
                 done = true;
             },
             [](const backend::Error&) {}, backend::Backend::Unowned());
