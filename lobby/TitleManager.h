@@ -85,5 +85,6 @@ class TitleManager : public engine::Behaviour {
     std::vector<SentSave> inFlight_;
     uint64_t nextSaveId_ = 1;
     int lastOutcome_ = 0;
+    uint64_t launchSaveId_ = 0;  // the first request that can carry the launch's records
     bool launched_ = false;
 };

@@ -107,7 +107,8 @@ void TitleManager::OnSaveReply(uint64_t id, bool success) {
     if (!success) return;
     // Only what this request carried is clean now, and only if nothing marked it again since it was built.
     for (const auto& [index, marks] : sent.records) RecordFlag(index).ClearIfUnmarkedSince(marks);
-    if (bGameStart && !sent.records.empty()) InGameStart2();
+    // The launch goes ahead with a save sent after it was asked for, which carries what it marked.
+    if (bGameStart && !sent.records.empty() && sent.id >= launchSaveId_) InGameStart2();
 }
 
 void TitleManager::SaveCleanUp() {
@@ -152,6 +153,7 @@ void TitleManager::ServerSaveRestart() {
 }
 
 void TitleManager::InGameStart() {
+    if (!bGameStart) launchSaveId_ = nextSaveId_;
     bGameStart = true;
     Server_SaveAdd();
     SarverSaveTime = kCountdownSeconds;

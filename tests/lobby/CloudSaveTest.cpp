@@ -191,6 +191,25 @@ TEST_F(CloudSaveTest, MarkedAgainDuringTheSaveStaysMarked) {
     EXPECT_EQ(gold(), 250);
 }
 
+// A save already on its way when the launch is asked for does not carry the launch's records: the battle
+// waits for the next one.
+TEST_F(CloudSaveTest, LaunchWaitsForASaveSentAfterIt) {
+    local->SetLatency(0.5);
+    hub->Server_Money = true;
+    hub->Server_SaveAdd();
+    S().SetInt("Stage", 7);
+    hub->Server_Quest = true;
+    hub->InGameStart();
+    Seconds(1);
+    EXPECT_EQ(battles, 0);
+    EXPECT_TRUE(hub->Server_Quest);
+    hub->SarverSaveTime = 1;
+    hub->SaveCountdownTick();
+    Seconds(1);
+    EXPECT_EQ(battles, 1);
+    EXPECT_EQ(Saves(), 2);
+}
+
 // Two requests on their way (the retry): the battle is loaded once, and a reply to a gone lobby is dropped.
 TEST_F(CloudSaveTest, LaunchHappensOnceWithTwoRequests) {
     local->SetLatency(2);
