@@ -28,6 +28,7 @@ void LoadingScript::ServerDataLoad() {
     backend::Backend* api = Service();
     if (!api || !api->IsLoggedIn() || restoring_) return;
     restoring_ = true;
+    phase_ = Phase::Restoring;
     // The account info fills GameData whenever it comes, even after the scene has gone.
     api->GetAccountInfo(
         {}, &LoadingScript::OnAccountInfo, [](const backend::Error&) {}, backend::Backend::Unowned());
