@@ -8,6 +8,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "stages/MapGrid.h"
+#include "stages/MovePath.h"
 #include "units/HeroStats.h"
 #include "units/IDamageable.h"
 
@@ -53,6 +54,22 @@ class Army : public engine::Behaviour, public IDamageable, public units::HeroSta
     engine::Ref<engine::SpriteRenderer> skillIcon;
     ObjectRef SkillBar, b_SkillBar;
     bool hero_Silence = false, hero_Bondage = false, hero_Faint = false, hero_Sleep = false;
+    bool hero_CC = false;  // once covered by hero 104's aura: no monster weakens it any more
+
+    // What the running timed buffs and weakenings were given (percent), shown to the inspector beside the
+    // time left on their end calls. An end that restores a stat clears every value on that stat, and a
+    // recomputation of the stats drops them all.
+    struct TimedValues {
+        float DamageDown = 0, AttackSpeedDown = 0, AttackRangeDown = 0;
+        float AttackDmgUp = 0, AttackSpeedUp = 0, AttackRangeUp = 0, CriUp = 0, AttackCriUp = 0, PierceUp = 0;
+    };
+    TimedValues timed;
+
+    // ---- Skills: the circles, the last aim of hero 2's missile, the path of hero 1's fallback tower ----
+    engine::Ref<engine::SpriteRenderer> skillRange;  // the active-skill circle, hidden when idle
+    ObjectRef attackRange, autoskillRange;
+    engine::Vector3 skillEndTarget;
+    std::vector<MovePath>* movePath = nullptr;
 
     // ---- Set-up values ----
     float tanFadeSpeed = 7;
@@ -96,17 +113,110 @@ class Army : public engine::Behaviour, public IDamageable, public units::HeroSta
     // Target order: furthest along the path first.
     static bool TargetBefore(const Enemy& a, const Enemy& b);
 
-    // ---- Skills (the end of ArmyAttack.cpp) ----
-    // Casts the active (0) or automatic (1) skill; the hero skills bring their effects.
-    void Skill(int num);
+    // ---- Timed buffs and statuses (ArmyBuffs.cpp) ----
+    // Weakenings from monster skills: nothing at all while hero_CC is set; the label waits _Dtime seconds.
+    void DamageDown(float downDamage, float endTime, float _Dtime);
+    void AttackSpeedDown(float downSpeed, float endTime, float _Dtime);
+    void AttackRangeDown(float downRange, float endTime, float _Dtime);
+    void SilenceMode(float endTime, float _Dtime);
+    void BondageMode(float endTime, float _Dtime);
+    void FaintMode(float endTime, float _Dtime);
+    void SleepMode(float endTime, float _Dtime);
+    // Strengthenings from the heroes' automatic skills: damage and attack speed replace from the base, the
+    // others add to the current value; a repeat restarts the one timer.
+    void AttackDmgUp(float upDmg, float endTime);
+    void AttackSpeedUp(float upSpeed, float endTime);
+    void AttackRangeUp(float upRange, float endTime);
+    void CriUp(float upCri, float endTime);
+    void AttackCriUp(float upCriup, float endTime);
+    void PierceUp(float upPierce, float endTime);
+    // Advances the active gauge by that many seconds, for good.
+    void AskillCoolTimeDown(float downCoolTime);
+    // The ends: each restores its stat from the base copy or clears its flag.
+    void DamageDownEnd();
+    void AttackSpeedDownEnd();
+    void AttackRangeDownEnd();
+    void SilenceModeEnd();
+    void BondageEnd();
+    void FaintEnd();
+    void SleepModeEnd();
+    void AttackDmgUpEnd();
+    void AttackSpeedUpEnd();
+    void AttackRangeUpEnd();
+    void CriUppEnd();
+    void AttackCriUpEnd();
+    void PierceUpEnd();
+    // Rows of the buff tables (ArmyBuffs.cpp).
+    struct StatRow;
+    struct ModeRow;
+
+    // ---- Skills (ArmySkills.cpp) ----
+    // Casts the active (0) or automatic (1) skill; checks nothing itself.
+    void Skill(int _skillnum);
+    // The shared skill search around trans: up to bulletMax monsters (or heroes) in the circle of diameter
+    // vec2.x, furthest along the path first, each given this hero's skill effect with atkDem after one
+    // critical roll.
+    void SkillSearchingMon(engine::Transform& trans, engine::Vector2 vec2, int bulletMax, float atkDem,
+                           int _skillnum, bool _enemy);
+    // The ready pulse of the skill circle.
     void ActiveRangeOn();
+    // 0 the attack circle, 1 the player's tap (a cast when ready and allowed), 2 the automatic-skill circle.
     void rangeOn(int num);
+    void rangeOff();
+    void armyStateInfo();
+    void ActiveSkillEff();
+    void SkillEnd();
     void hero104_PassiveSkill();
+    // The timed steps of the active skills, by hero.
+    void hero001_Skill();
+    void hero002_Skill();
+    void hero002_2_Skill();
+    void hero003_Skill();
+    void hero004_Skill();
+    void hero051_Skill();
+    void hero052_Skill();
+    void hero053_Skill();
+    void hero054_Skill();
+    void hero101_Skill();
+    void hero102_Skill();
+    void hero103_Skill();
+    void hero104_Skill();
+    void ContinuousRangeAttack();
+    void ContinuousRangeAttack_3();
+    void ContinuousRangeAttack_4();
+    void ContinuousRangeAttack_5();
+    void ContinuousRangeAttackEnd();
+    void ContinuousRangeAttack_3End();
+    void ContinuousRangeAttack_4End();
+    void ContinuousRangeAttack_5End();
+    void ContinuousSkill104();
+
+    // A tap on the hero casts its skill when it can; a press that casts nothing opens the unit panel.
+    bool HandlesPointer() const override { return true; }
+    void OnPointerDown(const engine::PointerEvent& e) override;
+    void OnPointerUp(const engine::PointerEvent& e) override;
+    void OnPointerClick(const engine::PointerEvent& e) override;
 
     // Registers the hero template under kTemplatePath.
     static void RegisterTemplate(engine::Resources& resources);
 
   private:
+    void ApplyStat(const StatRow& row, float percent, float endTime, float delay);
+    void ApplyMode(const ModeRow& row, float endTime, float delay);
+    void EndStat(const StatRow& row);
+    void BindBuffCalls();
+    void BindSkillCalls();
+    void InspectBuffs(engine::FieldList& in) const;
+    // A floating label of that code and value at the hero (dy above it), after delay seconds when above 0.
+    void ShowLabel(int value, int code, float delay = 0, float dy = 0);
+    // One skill effect on one target of a search.
+    void SkillOnMonster(Enemy& monster, int skill, float atkDem);
+    void SkillOnHero(Army& hero);
+    // A repeating skill tick over the active-skill circle with the hero's share of the damage.
+    void SkillTick(float share);
+    std::vector<engine::Ref<Enemy>> skillMonsters_;  // the last skill search, reused
+    std::vector<engine::Ref<Army>> skillHeroes_;
+    bool castThisPress_ = false;
     void ChargeGauges(float deltaTime);
     void ShowAttack(int bullets, bool multiShot, int kind);
     void Burst(const char* effect);

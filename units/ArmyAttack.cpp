@@ -326,12 +326,3 @@ void Army::delayDamage() {
 
 void Army::AttackAnimationEnd() { currentState = ArmyState::stay; }
 
-// ---- Hero skills: casting, the range marker and hero 104's area passive (empty until the skills come) ----
-
-void Army::Skill(int /*num*/) {}
-
-void Army::ActiveRangeOn() {}
-
-void Army::rangeOn(int /*num*/) {}
-
-void Army::hero104_PassiveSkill() {}

@@ -27,9 +27,9 @@ Army::Army() {
     Bind("searchingMonAttack", [this] { searchingMonAttack(); });
     Bind("AttackAnimationEnd", [this] { AttackAnimationEnd(); });
     Bind("delayDamage", [this] { delayDamage(); });
-    Bind("ActiveRangeOn", [this] { ActiveRangeOn(); });
     Bind("ArmyLvUpEND", [this] { ArmyLvUpEND(); });
-    Bind("hero104_PassiveSkill", [this] { hero104_PassiveSkill(); });
+    BindBuffCalls();
+    BindSkillCalls();
 }
 
 void Army::Inspect(engine::FieldList& in) const {
@@ -60,6 +60,40 @@ void Army::Inspect(engine::FieldList& in) const {
     in.Field("currentState", static_cast<int>(currentState));
     in.Field("CurrentAnimation", CurrentAnimation);
     in.Field("criCount", criCount);
+    // Base copies and skill numbers
+    in.Field("df_hero_damage", df_hero_damage);
+    in.Field("df_hero_atkSpd", df_hero_atkSpd);
+    in.Field("df_hero_atkRng", df_hero_atkRng);
+    in.Field("df_hero_cri", df_hero_cri);
+    in.Field("df_hero_atkCri", df_hero_atkCri);
+    in.Field("df_hero_pierce", df_hero_pierce);
+    in.Field("hero_atkRngX", hero_atkRngX);
+    in.Field("hero_atkRngY", hero_atkRngY);
+    in.Field("hero_aSkill_rngX", hero_aSkill_rngX);
+    in.Field("hero_aSkill_rngY", hero_aSkill_rngY);
+    in.Field("hero_aSkill_bombRngX", hero_aSkill_bombRngX);
+    in.Field("hero_aSkill_durationTime", hero_aSkill_durationTime);
+    in.Field("hero_aSkill_SA_durationTime", hero_aSkill_SA_durationTime);
+    in.Field("hero_aSkill_SA_heartGuardian", hero_aSkill_SA_heartGuardian);
+    in.Field("hero_aSkill_SA_teleportNum", hero_aSkill_SA_teleportNum);
+    in.Field("hero_aSkill_SA_defDown", hero_aSkill_SA_defDown);
+    in.Field("hero_aSkill_SA_mvDown", hero_aSkill_SA_mvDown);
+    in.Field("hero_aSkill_SA_manaRecovery", hero_aSkill_SA_manaRecovery);
+    in.Field("hero_bSkill_rngX", hero_bSkill_rngX);
+    in.Field("hero_bSkill_rngY", hero_bSkill_rngY);
+    in.Field("hero_bSkill_durationTime", hero_bSkill_durationTime);
+    in.Field("hero_bSkill_team_damageP", hero_bSkill_team_damageP);
+    in.Field("hero_bSkill_team_atkRngP", hero_bSkill_team_atkRngP);
+    in.Field("hero_bSkill_team_atkCriP", hero_bSkill_team_atkCriP);
+    in.Field("hero_bSkill_team_pierceP", hero_bSkill_team_pierceP);
+    in.Field("hero_bSkill_team_coolTimeMinus", hero_bSkill_team_coolTimeMinus);
+    in.Field("hero_bSkill_mon_defMinus", hero_bSkill_mon_defMinus);
+    in.Field("hero_bSkill_mon_mvSpdMinus", hero_bSkill_mon_mvSpdMinus);
+    in.Field("hero_cSkill_SA_rngX", hero_cSkill_SA_rngX);
+    in.Field("hero_cSkill_SA_durationTime", hero_cSkill_SA_durationTime);
+    in.Field("skillEndTarget", std::to_string(skillEndTarget.x) + " " + std::to_string(skillEndTarget.y));
+    // Timed buffs and statuses
+    InspectBuffs(in);
 }
 
 void Army::Start() {
@@ -141,6 +175,7 @@ void Army::StateSetting() {
         in.af_passive_intHeroAtkUp = gm->af_passive_intHeroAtkUp;
     }
     static_cast<units::HeroStats&>(*this) = units::ComputeHeroStats(in);
+    timed = {};  // the new stats drop every running buff and weakening; their ends restore the same bases
     hero_aSkill_coolTime = activeGauge;
     hero_bSkill_coolTime = autoGauge;
 
@@ -183,8 +218,18 @@ void Army::RegisterTemplate(engine::Resources& resources) {
         engine::GameObject& autoBar = unitparts::Bar("b_SkillBar", root, {0, -5.6f, -1},
                                                      "UI/HeroAutoSkillBar", {0.3f, 0.9f, 1, 1}, 0.5f);
         autoBar.transform().localScale = {0, 1, 0};
+        // The skill circle pulses while the skill is ready; the other two circles are only ever hidden.
+        engine::GameObject& circle = Part("skillRange", root, {0, 0, -8}, "Army/SkillRange");
+        circle.SetActive(false);
+        engine::GameObject& attackCircle = Part("attackRange", root, {0, 0, -8}, "Army/AttackRange");
+        attackCircle.SetActive(false);
+        engine::GameObject& autoCircle = Part("autoskillRange", root, {0, 0, -8}, "Army/AutoSkillRange");
+        autoCircle.SetActive(false);
 
         auto& army = root.AddComponent<Army>();
+        army.skillRange = circle.GetComponent<engine::SpriteRenderer>();
+        army.attackRange = &attackCircle;
+        army.autoskillRange = &autoCircle;
         army.LvOb = &badge;
         army.ScriptTxt = starText;
         army.lvUpskeletonAnimation = &levelUp;

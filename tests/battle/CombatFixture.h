@@ -12,7 +12,7 @@
 #include "units/damageFont.h"
 
 class CombatTest : public BattleTest {
-  protected:
+  public:
     GameManager* gm = nullptr;
 
     void SetUp() override {
@@ -48,8 +48,9 @@ class CombatTest : public BattleTest {
         e.mon_block = e.df_mon_block = 0;
         e.currentHP = e.maxHP = hp;
         e.nowCount = nowCount;
-        e.Start();
-        e.maxCount = 0;  // no segment to walk: it stays where it was put
+        eng.Step(kFrame);  // its start step takes the path
+        e.maxCount = 0;    // no segment to walk: it stays where it was put
+        e.transform().SetPosition(at);
         return e;
     }
 
