@@ -251,3 +251,96 @@ TEST_F(Screenshot, StartUpTermsPopUpReadsInThePlayersLanguage) {
                           : 0;
     EXPECT_GT(differ, 40);
 }
+
+// White-ish pixels (text) in a box of the picture around a pixel.
+int BrightAround(const Picture& pic, int x, int y, int halfWidth, int halfHeight, engine::Color c) {
+    int n = 0;
+    for (int py = y - halfHeight; py <= y + halfHeight; ++py)
+        for (int px = x - halfWidth; px <= x + halfWidth; ++px) n += Near(pic.at(px, py), c, 40) ? 1 : 0;
+    return n;
+}
+
+// The text a `tree` line printed for an object.
+std::string TreeText(const std::string& out, const std::string& name) {
+    std::smatch m;
+    std::regex re("(^|\\n) *" + name + " tag=\\S+ active=true x=\\S+ y=\\S+ text=\"([^\"]*)\"");
+    return std::regex_search(out, m, re) ? m[2].str() : "";
+}
+
+// A running battle in Korean, as a player sees it: the damage number over the monster that was hit, the
+// card's hero name and level, the hit monster's health bar.
+TEST_F(Screenshot, BattleShowsDamageNumbersHealthBarsAndCardNames) {
+    const std::string moves =
+        "set plain Language int 2\n"
+        "set store HeroSlot1_0 int 2\nset store HeroSlot1_1 int 1\n"
+        "scene GameScene\n"
+        "tap SumButtonImage\ntap SumButtonImage\nframes 20\n"
+        "drag Card002 0.48 -0.32\nframes 10\n"
+        "tap SumButtonImage\nframes 20\n"
+        "tap gameStartButton\nwait 6\n";
+    Outcome r =
+        Shoot(moves + "tree damageFont\ninspect damageFont Text.color\ntree tag:Card\n", 0, "battle.png");
+    ASSERT_EQ(r.status, 0) << r.out;
+    Picture pic = desktop::LoadPicture(Png("battle.png"));
+    ASSERT_TRUE(pic.ok());
+
+    float x = 0, y = 0;
+    int px, py;
+    ASSERT_TRUE(TreePosition(r.out, "damageFont", x, y)) << r.out;
+    ASSERT_FALSE(TreeText(r.out, "damageFont").empty()) << r.out;
+    std::smatch colour;
+    ASSERT_TRUE(std::regex_search(r.out, colour, std::regex("Text.color = ([0-9A-F]{8})"))) << r.out;
+    CanvasToPixel(WorldToCanvas(x, y), px, py);
+    EXPECT_GT(BrightAround(pic, px, py, 80, 30, engine::Color::FromHex(colour[1].str())), 40)
+        << "damage label at " << px << "," << py;
+
+    // The name is the catalogue's, in Korean, under the card; the level on its star.
+    std::string name = TreeText(r.out, "HeroNameTxt");
+    ASSERT_FALSE(name.empty()) << r.out;
+    EXPECT_GT(static_cast<unsigned char>(name[0]), 0x7f) << name;
+    ASSERT_TRUE(TreePosition(r.out, "HeroNameTxt", x, y)) << r.out;
+    CanvasToPixel(WorldToCanvas(x, y), px, py);
+    EXPECT_GT(BrightAround(pic, px, py, 70, 14, engine::Color::white()), 30) << "name at " << px << "," << py;
+    ASSERT_TRUE(TreePosition(r.out, "LvTxt", x, y)) << r.out;
+    CanvasToPixel(WorldToCanvas(x, y), px, py);
+    EXPECT_GT(BrightAround(pic, px, py, 14, 14, engine::Color::white()), 10)
+        << "level at " << px << "," << py;
+
+    // Half a second on, the label has risen off the monster's health bar, which shows what is left of it.
+    Outcome later = Shoot(moves, 0.5, "later.png");
+    ASSERT_EQ(later.status, 0) << later.out;
+    Picture on = desktop::LoadPicture(Png("later.png"));
+    ASSERT_TRUE(on.ok());
+    EXPECT_GT(BrightAround(on, 360, 640, 360, 640, {0.2f, 0.9f, 0.25f, 1}), 30);
+}
+
+// The result's stars appear one by one: an earned one is gold, one still to come shows its dim frame.
+TEST_F(Screenshot, ResultStarsAreDrawnOnOrOff) {
+    std::ifstream in(std::string(HEROTD_SOURCE_DIR) + "/tests/scenarios/heroes_stage1.txt");
+    std::string script, line;
+    // The scenario's moves up to the start of the waves, then the clear as its first star has come.
+    while (std::getline(in, line)) {
+        if (line.rfind("expect", 0) == 0 || line.rfind("wait", 0) == 0) continue;
+        script += line + "\n";
+        if (line == "tap gameStartButton") break;
+    }
+    script +=
+        "wait 90.2\nactive gameClear\ninspect RewardStarOn1 localScale.x\ninspect RewardStarOn3 "
+        "localScale.x\n"
+        "tree RewardMainStar\n";
+    Outcome r = Shoot(script, 0, "stars.png");
+    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_NE(r.out.find("true\nlocalScale.x = 1\nlocalScale.x = 0\n"), std::string::npos) << r.out;
+    Picture pic = desktop::LoadPicture(Png("stars.png"));
+    ASSERT_TRUE(pic.ok());
+    const engine::Color gold{1, 0.8f, 0.15f, 1}, dim{0.25f, 0.25f, 0.3f, 1};
+    float x = 0, y = 0;
+    int px, py;
+    ASSERT_TRUE(TreePosition(r.out, "RewardStarOn1", x, y)) << r.out;
+    CanvasToPixel(engine::InputSystem::CanvasToScreen({x, y}), px, py);
+    EXPECT_TRUE(ColourAround(pic, px, py, gold)) << px << "," << py;
+    ASSERT_TRUE(TreePosition(r.out, "RewardStarOn3", x, y)) << r.out;
+    CanvasToPixel(engine::InputSystem::CanvasToScreen({x, y}), px, py);
+    EXPECT_TRUE(ColourAround(pic, px, py, dim)) << px << "," << py;
+    EXPECT_FALSE(ColourAround(pic, px, py, gold));
+}
