@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <openssl/rand.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -180,7 +181,16 @@ bool EnsureFolder(const fs::path& dir, std::string* error) {
 }
 
 bool RandomBytes(void* out, size_t n) {
-    return RAND_bytes(static_cast<unsigned char*>(out), static_cast<int>(n)) == 1;
+    // The kernel's generator answers at once; the library's is set up on first use, which costs a start-up
+    // a few milliseconds, and is the way left when the kernel's is not there.
+    auto* bytes = static_cast<unsigned char*>(out);
+    size_t got = 0;
+    while (got < n) {
+        const ssize_t r = getrandom(bytes + got, n - got, 0);
+        if (r <= 0) break;
+        got += static_cast<size_t>(r);
+    }
+    return got == n || RAND_bytes(bytes, static_cast<int>(n)) == 1;
 }
 
 std::string Hex(const unsigned char* data, size_t n) {
