@@ -1,8 +1,13 @@
 // Makes the engine's audio plays heard: no clip files, so each clip name sounds as a short tone of its own.
 #include "platform/desktop/ToneAudio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "platform/desktop/Tones.h"
 #include "platform/engine/Audio.h"
@@ -14,6 +19,31 @@ namespace {
 constexpr float kMaster = 0.18f;
 constexpr size_t kMaxVoices = 24;
 constexpr float kTwoPi = 6.28318530718f;
+
+// Keeps what the sound libraries print while they look for a device off the terminal: without one they
+// would fill it with their own complaints.
+class QuietStderr {
+  public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
 }  // namespace
 
 ToneAudio::~ToneAudio() {
@@ -23,6 +53,21 @@ ToneAudio::~ToneAudio() {
 
 bool ToneAudio::Open(const engine::Engine& engine) {
     lastFrame_ = engine.frameCount();
+    std::string error;
+    {
+        QuietStderr quiet;
+        if (!OpenDevice()) error = SDL_GetError();
+    }
+    if (!device_) {
+        std::fprintf(stderr, "herotd: no sound device (%s); playing without sound\n",
+                     error.empty() ? "none found" : error.c_str());
+        return false;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+bool ToneAudio::OpenDevice() {
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         startedAudio_ = true;
@@ -37,7 +82,6 @@ bool ToneAudio::Open(const engine::Engine& engine) {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (!device_) return false;
     rate_ = have.freq > 0 ? have.freq : 44100;
-    SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 

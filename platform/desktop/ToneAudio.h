@@ -18,7 +18,8 @@ class ToneAudio {
     ToneAudio(const ToneAudio&) = delete;
     ToneAudio& operator=(const ToneAudio&) = delete;
 
-    // Opens the default output; false (and silence) when there is none. Plays recorded before are not heard.
+    // Opens the default output; without one, says so in one line and stays silent. Plays recorded before
+    // are not heard.
     bool Open(const engine::Engine& engine);
     // Starts a tone for every play the engine recorded since the last call.
     void Update(engine::Engine& engine);
@@ -32,6 +33,7 @@ class ToneAudio {
         int position;  // samples played
         bool chime;    // a looping clip (music): two soft notes
     };
+    bool OpenDevice();
     static void Callback(void* self, Uint8* stream, int bytes);
     void Mix(float* out, int samples);
 
