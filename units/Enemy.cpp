@@ -16,6 +16,7 @@ Enemy::Enemy() {
     Bind("DeadEnd", [this] { DeadEnd(); });
     Bind("MonDeadSound", [this] { MonDeadSound(); });
     BindStatusCalls();
+    BindSkillCalls();
 }
 
 void Enemy::Inspect(engine::FieldList& in) const {
@@ -59,6 +60,7 @@ void Enemy::Inspect(engine::FieldList& in) const {
     in.Field("bCCProtection", bCCProtection);
     in.Field("bDebuffProtection", bDebuffProtection);
     InspectStatuses(in);
+    InspectSkills(in);
 }
 
 void Enemy::initMonSetting(int _monNum) {
@@ -197,5 +199,3 @@ bool Enemy::BattlePaused() {
     const GameManager* gm = GameData::Instance().gameManager;
     return gm != nullptr && gm->GamePauseOk;
 }
-
-void Enemy::skillOnTime() { SkillOk(); }

@@ -118,7 +118,8 @@ class Enemy : public engine::Behaviour, public IDamageable {
     void SkillOk();
     void GoStart();
     void GoStart2();
-    // The monster skill of a full gauge.
+    // The monster skill of a full gauge: the kind's building blocks in order, then the skill pose
+    // (EnemySkills.cpp).
     void skillOnTime();
     // World position of path point index (the monster origin, z 0).
     engine::Vector3 PathPoint(int index) const;
@@ -150,6 +151,36 @@ class Enemy : public engine::Behaviour, public IDamageable {
     struct ModeRow;
     struct DebuffRow;
 
+    // ---- Monster skills (EnemySkills.cpp) ----
+    // The buff blocks: each shows its label after _Dtime seconds (0 at once). The timed ones set their stat
+    // from its base copy, so a repeat replaces value and timer.
+    void HpRecovery(float upHp, float _Dtime);
+    void DefUp(float upDef, float endTime, float _Dtime);
+    void SpeedUp(float upSpeed, float endTime, float _Dtime);
+    void BlockUp(float upBlock, float endTime, float _Dtime);
+    // Also makes the model translucent until its end.
+    void DodgeUp(float upDodge, float endTime, float _Dtime);
+    // Adds hit-absorbing charges; the shield effect comes with the first.
+    void Shield(int upShield, float _Dtime);
+    // Absorbs every hit until its end.
+    void P_Shield(float endTime, float _Dtime);
+    void DefUpEnd();
+    void SpeedUpEnd();
+    void BlockUpEnd();
+    void DodgeUpEnd();
+    void P_ShieldEnd();
+    // The buffs of the kind on itself / on every monster in its skill circle, itself included.
+    void SoloSkill();
+    void MonSearching();
+    // Debuff shots at the heroes in its attack circle, the nearest down and to the left first.
+    void ArmySearching();
+    // One heal tick for every monster in its skill circle, and the end of the repetition.
+    void RepeatMonSearching();
+    void RepeatMonSearchingEnd();
+    // 0 the burst, 1 the heal field; any other number shows nothing.
+    void SearchingEff(int _num);
+    void TestEff() {}
+
     // ---- Hits, death and the leak (EnemyDamage.cpp) ----
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void Damage(float damageTaken, int state) override;
@@ -172,8 +203,10 @@ class Enemy : public engine::Behaviour, public IDamageable {
     // The crowd-control and debuff patterns, one row of their tables each (EnemyStatus.cpp).
     void ApplyMode(const ModeRow& m, float endTime);
     void ApplyDebuff(const DebuffRow& d, float percent, float endTime);
-    // The statuses' end calls bound by name, and the inspector's list of the statuses.
+    // The statuses' and the skills' calls bound by name, and the inspector's lists of them.
     void BindStatusCalls();
+    void BindSkillCalls();
+    void InspectSkills(engine::FieldList& in) const;
     void InspectStatuses(engine::FieldList& in) const;
     engine::SkeletonAnimation* Skeleton() const;
     void PlayAnimation(const std::string& name, bool loop);

@@ -144,8 +144,10 @@ TEST_F(HeroSkillTest, EachActiveSkill) {
         hero.Skill(0);
         EXPECT_EQ(hero.hero_aSkill_coolTime, 0);
         Seconds(c.seconds);
-        for (size_t i = 0; i < m.size(); ++i)
-            if (c.lost[i] >= 0) EXPECT_NEAR(Lost(*m[i]), c.lost[i], 0.5f) << "monster " << i;
+        for (size_t i = 0; i < m.size(); ++i) {
+            if (c.lost[i] < 0) continue;
+            EXPECT_NEAR(Lost(*m[i]), c.lost[i], 0.5f) << "monster " << i;
+        }
         c.check(*this, hero, m);
     }
 }

@@ -20,15 +20,15 @@ struct Expected {
 // is meant to change how a battle plays records the new row, which a failure prints whole.
 constexpr Expected kExpected[] = {
     {"BattleField", 2586, 1, 0, 0, 0, 30, 2, 0x3462d213724c8fb4ull, 0x2a80b4746ef189ddull},
-    {"BattleFieldHeroes", 54000, 14, 0, 390, 2371047, 9, 0, 0x6e564adb981cda6bull, 0xbecbb1c2b8e8d015ull},
+    {"BattleFieldHeroes", 36073, 10, 0, 254, 581183, 30, 2, 0xa295ad2366f48133ull, 0xdf5a0129ced94d2cull},
     {"Campaign1", 1846, 1, 5, 0, 0, 0, 1, 0xecc32f575bdd491cull, 0x49afaddb60af9c21ull},
     {"Campaign1Heroes", 3465, 3, 0, 0, 0, 0, 2, 0xe9c958c741e58a8eull, 0x471c996a2d8d4eeeull},
     {"Campaign20", 1797, 1, 5, 0, 0, 0, 1, 0x250e387114c2c431ull, 0x77f5b07d2f16470cull},
     {"Campaign20Heroes", 5026, 3, 0, 0, 0, 0, 2, 0x4a424d4f3699efb3ull, 0x18f72ead331e7fb6ull},
-    {"Campaign600", 2575, 1, 5, 0, 0, 0, 1, 0x252a83470338233full, 0xa8e7962e45e36debull},
-    {"Campaign600Heroes", 2575, 1, 5, 0, 0, 0, 1, 0x964036c6092ace3eull, 0x921d3e20a176240dull},
+    {"Campaign600", 2491, 1, 5, 0, 0, 0, 1, 0x252a83470338233full, 0x9c4774d2f4ccd4d7ull},
+    {"Campaign600Heroes", 2491, 1, 5, 0, 0, 0, 1, 0x964036c6092ace3eull, 0x1e00244ad3037d8ull},
     {"PhantasmTower", 2367, 1, 5, 0, 0, 14, 1, 0xc0e07a8dc2cdec17ull, 0xc3264281eea5a175ull},
-    {"PhantasmTowerHeroes", 22276, 8, 17, 0, 827989, 2, 1, 0xd2be9c79989327fcull, 0x6ea8edaeba187f53ull},
+    {"PhantasmTowerHeroes", 10778, 5, 14, 0, 249828, 5, 1, 0x5ae196362a55cc07ull, 0xfb7b6e3afbacbe77ull},
 };
 
 class BattleReplay : public testing::TestWithParam<battleplay::Battle> {};
