@@ -176,6 +176,17 @@ void WalkUi(engine::Engine& e, GameObject& o, float alpha, float rotation, bool 
                 out.push_back(std::move(d));
             }
         }
+        if (auto* skel = o.GetComponent<engine::SkeletonAnimation>()) {
+            // A model on the UI (a reward box, a pointing hand) fills its rectangle.
+            Color c = Tint(PlaceholderColor(skel->skeleton), skel->color);
+            c.a *= alpha;
+            if (c.a > 0) {
+                DrawItem d = panel(c, 1);
+                d.label =
+                    ShortName(skel->skeleton) + (skel->current(0).empty() ? "" : " " + skel->current(0));
+                out.push_back(std::move(d));
+            }
+        }
         if (auto* s = o.GetComponent<engine::Slider>()) {
             float span = s->maxValue - s->minValue;
             float f = span != 0 ? (s->value() - s->minValue) / span : 0;

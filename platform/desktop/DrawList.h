@@ -17,7 +17,7 @@ namespace desktop {
 struct DrawItem {
     enum class Type {
         Shape,  // a world sprite or skeleton as a placeholder shape
-        Panel,  // a UI image (or a widget's bar) as a coloured rectangle
+        Panel,  // a UI image, model or widget bar as a coloured rectangle
         Text,   // a UI text, or a world text at its font size
     };
     Type type = Type::Shape;

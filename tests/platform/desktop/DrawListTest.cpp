@@ -145,6 +145,28 @@ TEST(DrawList, SkeletonShowsItsModelAndAnimation) {
     EXPECT_TRUE(items[0].flipX);
 }
 
+// A model on the UI (a reward box) fills its rectangle in the hierarchy's order; a world text goes in the
+// world by its depth, over the shapes of its depth.
+TEST(DrawList, UiModelsAndWorldTextsTakeTheirPlaces) {
+    engine::Engine e;
+    GameObject& canvas = MakeCanvas("canvas", 0);
+    Panel("under", canvas);
+    GameObject& box = GameObject::Create("box", &canvas);
+    box.AddComponent<engine::RectTransform>().sizeDelta = {240, 240};
+    box.AddComponent<engine::SkeletonAnimation>().skeleton = "UI/RewardBox";
+    Panel("over", canvas);
+    GameObject& label = GameObject::Create("label");
+    label.transform().localPosition = {0, 0, -7};
+    label.AddComponent<engine::Text>().text = "-608";
+    Sprite("monster", "Monster/MO_001", {0, 0, -7});
+    Sprite("far", "Monster/MO_002", {0, 0, -6});
+    auto items = BuildDrawList(e);
+    EXPECT_EQ(Names(items),
+              (std::vector<std::string>{"far", "monster", "label:text", "under", "box", "over"}));
+    EXPECT_EQ(items[4].size, (engine::Vector2{240, 240}));
+    EXPECT_EQ(items[4].label, "RewardBox");
+}
+
 TEST(DrawList, SmallModelsStayVisibleAndShrunkThingsGo) {
     engine::Engine e;
     GameObject& root = GameObject::Create("root");
