@@ -37,17 +37,28 @@ LoadingScript::LoadingScript() {
 
 const char* LoadingScript::PhaseName(Phase p) {
     switch (p) {
-        case Phase::Logo: return "Logo";
-        case Phase::Story: return "Story";
-        case Phase::LoggingIn: return "LoggingIn";
-        case Phase::Terms: return "Terms";
-        case Phase::LoginChoice: return "LoginChoice";
-        case Phase::TitleData: return "TitleData";
-        case Phase::UpdateRequired: return "UpdateRequired";
-        case Phase::Restoring: return "Restoring";
-        case Phase::Suspended: return "Suspended";
-        case Phase::Loading: return "Loading";
-        case Phase::Stopped: return "Stopped";
+        case Phase::Logo:
+            return "Logo";
+        case Phase::Story:
+            return "Story";
+        case Phase::LoggingIn:
+            return "LoggingIn";
+        case Phase::Terms:
+            return "Terms";
+        case Phase::LoginChoice:
+            return "LoginChoice";
+        case Phase::TitleData:
+            return "TitleData";
+        case Phase::UpdateRequired:
+            return "UpdateRequired";
+        case Phase::Restoring:
+            return "Restoring";
+        case Phase::Suspended:
+            return "Suspended";
+        case Phase::Loading:
+            return "Loading";
+        case Phase::Stopped:
+            return "Stopped";
     }
     return "?";
 }

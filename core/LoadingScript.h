@@ -202,7 +202,7 @@ class LoadingScript : public engine::Behaviour {
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;  // the back key
-    void serverFail();  // shows the connection-failure line
+    void serverFail();       // shows the connection-failure line
     void OnEULAPopUp(int num);
     void Login();  // the device login
     void PlayFabAuthService_OnLoginSuccess(const backend::LoginResult& result);
@@ -232,7 +232,6 @@ class LoadingScript : public engine::Behaviour {
     void StoryPage(int _page);
     void StaryPageNext(int _page);
 
-
   private:
     void BindRestoreCalls();
     bool restoring_ = false;  // a user-data request is on its way
@@ -247,9 +246,9 @@ class LoadingScript : public engine::Behaviour {
 
     Phase phase_ = Phase::Logo;
     bool driven_ = false;
-    bool awaitingSignIn_ = false;  // the game services were started and their sign-in event is due
-    bool entered_ = false;       // the wipe has run: no second login, no second title data
-    bool loadStarted_ = false;   // the lobby load has begun
+    bool awaitingSignIn_ = false;       // the game services were started and their sign-in event is due
+    bool entered_ = false;              // the wipe has run: no second login, no second title data
+    bool loadStarted_ = false;          // the lobby load has begun
     bool deviceSession_ = false;        // a device login of this flow has succeeded
     bool guestWaitsForDevice_ = false;  // the guest choice came without one: the device login first
     bool gamesChosen_ = false;          // the game-services sign-in is the path under way

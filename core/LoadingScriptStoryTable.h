@@ -21,9 +21,9 @@ enum class Motion {
 };
 
 struct Step {
-    int page;     // page index, 0 to 6
-    int image;    // child of the page object
-    float fade;   // seconds of the fade from alpha 0 to 1; 0 for none
+    int page;    // page index, 0 to 6
+    int image;   // child of the page object
+    float fade;  // seconds of the fade from alpha 0 to 1; 0 for none
     Motion motion;
     float delay;  // seconds after the page is shown
 };

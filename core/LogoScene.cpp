@@ -42,8 +42,8 @@ engine::Button& CaptionedControl(const std::string& name, GameObject& parent, fl
 }
 
 // A pop-up: a dimmed full screen that holds the taps, with its panel as child 1.
-GameObject& Popup(const std::string& name, GameObject& canvas, const std::string& panelName, float w,
-                  float h, const std::string& sprite) {
+GameObject& Popup(const std::string& name, GameObject& canvas, const std::string& panelName, float w, float h,
+                  const std::string& sprite) {
     GameObject& o = Ui(name, canvas, 0, 0, 720, 1280, false);
     Picture(name + "Dim", o, 0, 0, 720, 1280, "UI/Popup_Dim").color = engine::Color(0, 0, 0, 0.6f);
     Picture(panelName, o, 0, 0, w, h, sprite);
@@ -79,8 +79,8 @@ void BuildLogin(LoadingScript& ls, GameObject& canvas) {
     // The sign-in pop-up: the message line is child 5 of the panel, its child 1.
     GameObject& signin = Popup("PupUp_SigninOb", canvas, "SigninPanel", 620, 620, "UI/Popup_Signin");
     GameObject& panel = PanelOf(signin);
-    Caption("SigninTitle", panel, 560, 60, loadingtexts::kSigninTitle, 32).transform().localPosition = {0, 250,
-                                                                                                      0};
+    Caption("SigninTitle", panel, 560, 60, loadingtexts::kSigninTitle, 32).transform().localPosition = {
+        0, 250, 0};
     auto field = [&](const std::string& name, float y, engine::InputField::ContentType type) {
         GameObject& o = Picture(name, panel, 60, y, 400, 70, "UI/Box_Input").gameObject();
         auto& input = o.AddComponent<engine::InputField>();
@@ -105,19 +105,22 @@ void BuildLogin(LoadingScript& ls, GameObject& canvas) {
 void BuildPopups(LoadingScript& ls, GameObject& canvas) {
     GameObject& eula = Popup("PupUp_EULA", canvas, "EULAPanel", 620, 700, "UI/Popup_Terms");
     GameObject& terms = PanelOf(eula);
-    Caption("EULATitle", terms, 560, 60, loadingtexts::kTermsTitle, 32).transform().localPosition = {0, 280, 0};
-    Caption("EULABody", terms, 560, 260, loadingtexts::kTermsBody, 24).transform().localPosition = {0, 100, 0};
+    Caption("EULATitle", terms, 560, 60, loadingtexts::kTermsTitle, 32).transform().localPosition = {0, 280,
+                                                                                                     0};
+    Caption("EULABody", terms, 560, 260, loadingtexts::kTermsBody, 24).transform().localPosition = {0, 100,
+                                                                                                    0};
     CaptionedControl("OnEULAPopUp_2", terms, 0, -110, 400, 80, "UI/Btn_Terms", loadingtexts::kTermsView,
                      [&ls] { ls.OnEULAPopUp(2); });
     CaptionedControl("OnEULAPopUp_1", terms, 130, -240, 220, 90, "UI/Btn_Agree", loadingtexts::kTermsAgree,
                      [&ls] { ls.OnEULAPopUp(1); });
-    CaptionedControl("OnEULAPopUp_3", terms, -130, -240, 220, 90, "UI/Btn_Decline", loadingtexts::kTermsDecline,
-                     [&ls] { ls.OnEULAPopUp(3); });
+    CaptionedControl("OnEULAPopUp_3", terms, -130, -240, 220, 90, "UI/Btn_Decline",
+                     loadingtexts::kTermsDecline, [&ls] { ls.OnEULAPopUp(3); });
     ls.PupUp_EULA = eula.ref();
 
     GameObject& update = Popup("UpdateOb", canvas, "UpdatePanel", 620, 480, "UI/Popup_Update");
     GameObject& box = PanelOf(update);
-    Caption("UpdateTitle", box, 560, 60, loadingtexts::kUpdateTitle, 30).transform().localPosition = {0, 170, 0};
+    Caption("UpdateTitle", box, 560, 60, loadingtexts::kUpdateTitle, 30).transform().localPosition = {0, 170,
+                                                                                                      0};
     ls.UpdateVerTxt = Label("UpdateVerTxt", box, 0, 70, 560, 50, "", 28);
     ls.UpdateVerTxt2 = Label("UpdateVerTxt2", box, 0, 10, 560, 50, "", 24);
     CaptionedControl("UpdateButton", box, 0, -150, 300, 90, "UI/Btn_Update", loadingtexts::kUpdate,
@@ -133,7 +136,8 @@ void BuildStory(LoadingScript& ls, GameObject& canvas) {
             // Four large panels down the page, the small pictures in rows below them.
             bool large = i < 4;
             float x = large ? 0 : -280.0f + 140.0f * static_cast<float>((i - 4) % 5);
-            float y = large ? 420.0f - 250.0f * static_cast<float>(i) : -430.0f - 110.0f * static_cast<float>((i - 4) / 5);
+            float y = large ? 420.0f - 250.0f * static_cast<float>(i)
+                            : -430.0f - 110.0f * static_cast<float>((i - 4) / 5);
             Picture("Page" + std::to_string(p) + "Image" + std::to_string(i), page, x, y, large ? 600 : 120,
                     large ? 230 : 100, "Story/Story" + std::to_string(p + 1) + "_" + std::to_string(i));
         }
@@ -153,7 +157,8 @@ void BuildStory(LoadingScript& ls, GameObject& canvas) {
 void BuildExitPopup(LoadingScript& ls, GameObject& canvas) {
     GameObject& exit = Popup("EndPopUpOb", canvas, "EndPanel", 560, 360, "UI/Popup_Exit");
     GameObject& box = PanelOf(exit);
-    Caption("EndPopUpTxt", box, 500, 120, loadingtexts::kExitQuestion, 30).transform().localPosition = {0, 60, 0};
+    Caption("EndPopUpTxt", box, 500, 120, loadingtexts::kExitQuestion, 30).transform().localPosition = {0, 60,
+                                                                                                        0};
     CaptionedControl("endPopupClose", box, -120, -100, 200, 80, "UI/Btn_Close", loadingtexts::kExitCancel,
                      [&ls] { ls.endPopupClose(); });
     CaptionedControl("endPopupExit", box, 120, -100, 200, 80, "UI/Btn_Exit", loadingtexts::kExitQuit,

@@ -7,8 +7,8 @@
 
 namespace scenebuild {
 
-engine::GameObject& Ui(const std::string& name, engine::GameObject& parent, float x, float y, float w, float h,
-                       bool active) {
+engine::GameObject& Ui(const std::string& name, engine::GameObject& parent, float x, float y, float w,
+                       float h, bool active) {
     engine::GameObject& o = engine::GameObject::Create(name, &parent);
     o.AddComponent<engine::RectTransform>().sizeDelta = {w, h};
     o.transform().localPosition = {x, y, 0};
@@ -32,8 +32,8 @@ engine::Text& LocalLabel(const std::string& name, engine::GameObject& parent, fl
     return t;
 }
 
-engine::Image& Picture(const std::string& name, engine::GameObject& parent, float x, float y, float w, float h,
-                       const std::string& sprite, bool active) {
+engine::Image& Picture(const std::string& name, engine::GameObject& parent, float x, float y, float w,
+                       float h, const std::string& sprite, bool active) {
     auto& image = Ui(name, parent, x, y, w, h, active).AddComponent<engine::Image>();
     image.sprite = sprite;
     return image;

@@ -13,15 +13,15 @@ class Text;
 namespace scenebuild {
 
 // A UI element at a canvas position with a size; hidden when not active.
-engine::GameObject& Ui(const std::string& name, engine::GameObject& parent, float x, float y, float w, float h,
-                       bool active = true);
+engine::GameObject& Ui(const std::string& name, engine::GameObject& parent, float x, float y, float w,
+                       float h, bool active = true);
 engine::Text& Label(const std::string& name, engine::GameObject& parent, float x, float y, float w, float h,
                     const std::string& text = "", int fontSize = 28);
 // A label whose text follows the language: Korean and English.
 engine::Text& LocalLabel(const std::string& name, engine::GameObject& parent, float x, float y, float w,
                          float h, const std::string& kr, const std::string& en, int fontSize = 28);
-engine::Image& Picture(const std::string& name, engine::GameObject& parent, float x, float y, float w, float h,
-                       const std::string& sprite, bool active = true);
+engine::Image& Picture(const std::string& name, engine::GameObject& parent, float x, float y, float w,
+                       float h, const std::string& sprite, bool active = true);
 // A button with its image, its caption (when given) as its last child, and what a tap on it does.
 engine::Button& Control(const std::string& name, engine::GameObject& parent, float x, float y, float w,
                         float h, const std::string& sprite, std::function<void()> onClick);

@@ -3,7 +3,9 @@
 
 #include "platform/engine/GameObject.h"
 
-ObjectInstance::ObjectInstance() { Bind("RepeatInstance", [this] { RepeatInstance(); }); }
+ObjectInstance::ObjectInstance() {
+    Bind("RepeatInstance", [this] { RepeatInstance(); });
+}
 
 void ObjectInstance::Start() {
     // A period of 0 or less spawns once (the engine's repeating calls never spin).

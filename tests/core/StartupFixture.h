@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -25,15 +24,13 @@
 #include "platform/engine/Widgets.h"
 #include "platform/services/Services.h"
 #include "platform/store/StoreInstall.h"
+#include "tests/platform/backend/BackendTestSupport.h"
 
 class StartupTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::log::SetEcho(false);
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("herotd-startup-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(dir_);
+        dir_ = backendtest::MakeTempDir();
         Boot();
     }
     void TearDown() override {

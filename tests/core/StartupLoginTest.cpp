@@ -29,12 +29,10 @@ TEST_F(StartupTest, FirstRunTakesTheDeviceLanguageAndLaterValuesStay) {
         int after;
         const char* code;
     } cases[] = {
-        {"Korean", 0, 2, "kr"},
-        {"English", 0, 1, "en"},
-        {"German", 0, 1, "en"},
-        {"Korean", 1, 1, "en"},   // chosen before: kept
-        {"English", 2, 2, "kr"},  // chosen before: kept
-        {"Korean", 7, 7, "en"},   // any other value reads English and is not rewritten
+        {"Korean", 0, 2, "kr"},  {"English", 0, 1, "en"},
+        {"German", 0, 1, "en"},  {"Korean", 1, 1, "en"},  // chosen before: kept
+        {"English", 2, 2, "kr"},                          // chosen before: kept
+        {"Korean", 7, 7, "en"},  // any other value reads English and is not rewritten
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.device) + " " + std::to_string(c.stored));
@@ -191,7 +189,8 @@ TEST_F(StartupTest, EmailRefusalsKeepTheModeAndAnUnreachableBackendChangesNothin
     // An account to be refused against.
     backend::RegisterRequest reg{"taken@example.com", "right-pass", "", ""};
     local_->RegisterUser(
-        reg, [](const backend::RegisterResult&) {}, [](const backend::Error&) {}, backend::Backend::Unowned());
+        reg, [](const backend::RegisterResult&) {}, [](const backend::Error&) {},
+        backend::Backend::Unowned());
     Frames(2);
     local_->ForgetSession();
     struct Case {
@@ -298,9 +297,9 @@ TEST_F(StartupTest, GameServicesLogInWithTheIssuedSecretNeverThePublicId) {
     // The public id alone opens nothing.
     local_->ForgetSession();
     bool opened = false;
-    local_->LoginWithEmail({backend::GameServicesEmail(player), player},
-                           [&](const backend::LoginResult&) { opened = true; }, [](const backend::Error&) {},
-                           backend::Backend::Unowned());
+    local_->LoginWithEmail(
+        {backend::GameServicesEmail(player), player}, [&](const backend::LoginResult&) { opened = true; },
+        [](const backend::Error&) {}, backend::Backend::Unowned());
     Frames(2);
     EXPECT_FALSE(opened);
 

@@ -86,7 +86,7 @@ TEST_F(StoryTest, PageShownAgainMidAnimationStartsFromRest) {
     OpenStory();
     float rest = At(2, 1).y;
     Turn(1);
-    Turn(1);  // page 3
+    Turn(1);    // page 3
     Wait(1.2);  // image 1 is moving down to its place
     Turn(0);
     Turn(1);  // page 3 again

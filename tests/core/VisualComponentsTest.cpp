@@ -45,10 +45,10 @@ TEST_F(VisualTest, CameraKeepsTallScreensAndLetterboxesWideOnes) {
         int w, h;
         float x, y, width, height;
     } cases[] = {
-        {1080, 1920, 0, 0, 1, 1},          // exactly 16:9
-        {1080, 2016, 0, 0, 1, 1},          // taller
-        {1080, 2160, 0, 0, 1, 1},          // taller still
-        {1536, 2048, 0.125f, 0, 0.75f, 1}, // 4:3: bars left and right
+        {1080, 1920, 0, 0, 1, 1},           // exactly 16:9
+        {1080, 2016, 0, 0, 1, 1},           // taller
+        {1080, 2160, 0, 0, 1, 1},           // taller still
+        {1536, 2048, 0.125f, 0, 0.75f, 1},  // 4:3: bars left and right
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
