@@ -60,6 +60,14 @@ class ButtonHitTest : public BattleTest, public ::testing::WithParamInterface<St
         }
         return covered;
     }
+    // The first three-star clear of stage 10: its reward box shows, shut.
+    GameManager& FirstThreeStarClear() {
+        GameManager& gm = Launch(10);
+        gm.ClearStar = 3;
+        eng.random().Script({10, 999, 2, 1, 1, 2, 2});
+        RunResult(gm, "GameClearOn");
+        return gm;
+    }
     // A press and release at the object's place, as the mouse makes them.
     void Click(const std::string& path) {
         auto& in = eng.input();
@@ -103,21 +111,12 @@ const State kStates[] = {
      {"gameOverExitButton"},
      "gameOver"},
     {"first three-star clear, the box shut",
-     [](ButtonHitTest& t) -> GameManager& {
-         GameManager& gm = t.Launch(10);
-         gm.ClearStar = 3;
-         t.eng.random().Script({10, 999, 2, 1, 1, 2, 2});
-         t.RunResult(gm, "GameClearOn");
-         return gm;
-     },
+     [](ButtonHitTest& t) -> GameManager& { return t.FirstThreeStarClear(); },
      {"RewardBoxOpenButton"},
      "gameClear"},
     {"first three-star clear, the box opened",
      [](ButtonHitTest& t) -> GameManager& {
-         GameManager& gm = t.Launch(10);
-         gm.ClearStar = 3;
-         t.eng.random().Script({10, 999, 2, 1, 1, 2, 2});
-         t.RunResult(gm, "GameClearOn");
+         GameManager& gm = t.FirstThreeStarClear();
          t.Click("Canvas/gameClear/RewardLayer1/RewardBoxOpenButton");
          t.Run(1.8);
          return gm;
