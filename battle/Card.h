@@ -93,6 +93,8 @@ class Card : public engine::Behaviour {
     // Fires an artifact card played on the artifact area; true when the artifact declines (the card then
     // goes back to its slot). The artifact cards bring the effects.
     bool ArtifactStart();
+    // Artifact 1: every monster takes the heroes' summed base damage raised by af_mon_allDamage %.
+    void ArmySumMonsAttack();
 
     bool IsHeroCard() const { return cardNum < 1000; }
     // The three enhancer artifacts, played on a hero of their attribute (cardNum - 1004).

@@ -328,13 +328,3 @@ void Card::TradeWithHero(GameManager& gm, Platform& p) {
     cardLvUp(1);
     CardOrderLayerReset();
 }
-
-// ---- Artifact cards: their attribute, and what playing one on the artifact strip does ----
-
-void Card::ArtifactStateSetting() {
-    const int artifact = cardNum - 1000;
-    if (artifact >= 1) hero_attribute = static_cast<float>((artifact - 1) % 3);
-}
-
-// Playing an artifact card: its effect comes with the artifact cards; until then none is played.
-bool Card::ArtifactStart() { return false; }

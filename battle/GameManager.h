@@ -321,6 +321,12 @@ class GameManager : public engine::Behaviour {
     void artifactSlotOn(int _num);
     void atrifactSlotOff();
 
+    // Artifact cards (GameManagerArtifacts.cpp)
+    // Artifact 8: every monster loses _dam % of its maximum hit points each second for _time seconds.
+    void artifactSkillMonsAttack(float _time, float _dam);
+    void MonsAttack();
+    void MonsAttackEnd();
+
     // Results (GameManagerResults.cpp)
     // The defeat panel's hero level-up button: "GameOverOn" 1, then the way out to the lobby.
     void GameOverLvUp();

@@ -291,11 +291,6 @@ void GameManager::SetDeckSave() {
     core::Plain().SetInt("MapDeck", deck);
 }
 
-// The artifact panel belongs to the artifact cards; until they come, a held artifact card shows none.
-void GameManager::artifactSlotOn(int /*_num*/) {}
-
-void GameManager::atrifactSlotOff() { Show(atifectSlotEff, false); }
-
 // ---- Blocker towers placed by hero skills ----
 void GameManager::SetSumTower(engine::Vector3 _startpos, float _hp, float _attack) {
     if (spawnTowerObjs.size() <= 1 || !spawnTowerObjs[1].valid()) return;

@@ -70,6 +70,7 @@ void GameManager::Inspect(engine::FieldList& in) const {
     in.Field("timeSumHeroLv", timeSumHeroLv);
     in.Field("af_durationTime", af_durationTime);
     in.Field("af_mon_tickDamage", af_mon_tickDamage);
+    in.Field("MonsAttackEnd", InvokeTimeLeft("MonsAttackEnd"));
     in.Field("isAutoSkill", isAutoSkill);
     in.Field("setDeckNum", List(setDeckNum));
     // Results

@@ -64,6 +64,9 @@ GameManager::GameManager() {
         {"RewardsHeroButton2", &GameManager::RewardsHeroButton2},
         {"RewardsArtifactButton2", &GameManager::RewardsArtifactButton2},
         {"GetLeaderboardAroundPlayer", &GameManager::GetLeaderboardAroundPlayer},
+        // Artifact cards
+        {"MonsAttack", &GameManager::MonsAttack},
+        {"MonsAttackEnd", &GameManager::MonsAttackEnd},
     };
     for (const auto& [name, op] : kCalls) Bind(name, [this, op] { (this->*op)(); });
 }
