@@ -24,9 +24,9 @@ using scenebuild::Ui;
 
 namespace {
 
-engine::Text& Caption(const std::string& name, GameObject& parent, float w, float h,
+engine::Text& Caption(const std::string& name, GameObject& parent, float x, float y, float w, float h,
                       const loadingtexts::Pair& text, int fontSize = 28) {
-    return scenebuild::LocalLabel(name, parent, 0, 0, w, h, std::string(text.kr), std::string(text.en),
+    return scenebuild::LocalLabel(name, parent, x, y, w, h, std::string(text.kr), std::string(text.en),
                                   fontSize);
 }
 
@@ -37,7 +37,7 @@ engine::Button& CaptionedControl(const std::string& name, GameObject& parent, fl
     engine::Button& button = Control(name, parent, x, y, w, h, sprite, std::move(onClick));
     GameObject& o = button.gameObject();
     o.AddComponent<buttonScale>().buttonImg = o.ref();
-    Caption(name + "Caption", o, w, h, caption);
+    Caption(name + "Caption", o, 0, 0, w, h, caption);
     return button;
 }
 
@@ -79,8 +79,7 @@ void BuildLogin(LoadingScript& ls, GameObject& canvas) {
     // The sign-in pop-up: the message line is child 5 of the panel, its child 1.
     GameObject& signin = Popup("PupUp_SigninOb", canvas, "SigninPanel", 620, 620, "UI/Popup_Signin");
     GameObject& panel = PanelOf(signin);
-    Caption("SigninTitle", panel, 560, 60, loadingtexts::kSigninTitle, 32).transform().localPosition = {
-        0, 250, 0};
+    Caption("SigninTitle", panel, 0, 250, 560, 60, loadingtexts::kSigninTitle, 32);
     auto field = [&](const std::string& name, float y, engine::InputField::ContentType type) {
         GameObject& o = Picture(name, panel, 60, y, 400, 70, "UI/Box_Input").gameObject();
         auto& input = o.AddComponent<engine::InputField>();
@@ -95,20 +94,16 @@ void BuildLogin(LoadingScript& ls, GameObject& canvas) {
     CaptionedControl("emailLoginExit", panel, 130, -130, 220, 80, "UI/Btn_Close", loadingtexts::kClose,
                      [&ls] { ls.emailLoginExit(); });
     Label("SigninMessageTxt", panel, 0, -240, 580, 90, "", 22);
-    Caption("SigninEmailLabel", panel, 140, 70, loadingtexts::kSigninEmail, 24).transform().localPosition = {
-        -220, 140, 0};
-    Caption("SigninPwLabel", panel, 140, 70, loadingtexts::kSigninPassword, 24).transform().localPosition = {
-        -220, 40, 0};
+    Caption("SigninEmailLabel", panel, -220, 140, 140, 70, loadingtexts::kSigninEmail, 24);
+    Caption("SigninPwLabel", panel, -220, 40, 140, 70, loadingtexts::kSigninPassword, 24);
     ls.PupUp_SigninOb = signin.ref();
 }
 
 void BuildPopups(LoadingScript& ls, GameObject& canvas) {
     GameObject& eula = Popup("PupUp_EULA", canvas, "EULAPanel", 620, 700, "UI/Popup_Terms");
     GameObject& terms = PanelOf(eula);
-    Caption("EULATitle", terms, 560, 60, loadingtexts::kTermsTitle, 32).transform().localPosition = {0, 280,
-                                                                                                     0};
-    Caption("EULABody", terms, 560, 260, loadingtexts::kTermsBody, 24).transform().localPosition = {0, 100,
-                                                                                                    0};
+    Caption("EULATitle", terms, 0, 280, 560, 60, loadingtexts::kTermsTitle, 32);
+    Caption("EULABody", terms, 0, 100, 560, 260, loadingtexts::kTermsBody, 24);
     CaptionedControl("OnEULAPopUp_2", terms, 0, -110, 400, 80, "UI/Btn_Terms", loadingtexts::kTermsView,
                      [&ls] { ls.OnEULAPopUp(2); });
     CaptionedControl("OnEULAPopUp_1", terms, 130, -240, 220, 90, "UI/Btn_Agree", loadingtexts::kTermsAgree,
@@ -119,8 +114,7 @@ void BuildPopups(LoadingScript& ls, GameObject& canvas) {
 
     GameObject& update = Popup("UpdateOb", canvas, "UpdatePanel", 620, 480, "UI/Popup_Update");
     GameObject& box = PanelOf(update);
-    Caption("UpdateTitle", box, 560, 60, loadingtexts::kUpdateTitle, 30).transform().localPosition = {0, 170,
-                                                                                                      0};
+    Caption("UpdateTitle", box, 0, 170, 560, 60, loadingtexts::kUpdateTitle, 30);
     ls.UpdateVerTxt = Label("UpdateVerTxt", box, 0, 70, 560, 50, "", 28);
     ls.UpdateVerTxt2 = Label("UpdateVerTxt2", box, 0, 10, 560, 50, "", 24);
     CaptionedControl("UpdateButton", box, 0, -150, 300, 90, "UI/Btn_Update", loadingtexts::kUpdate,
@@ -157,8 +151,7 @@ void BuildStory(LoadingScript& ls, GameObject& canvas) {
 void BuildExitPopup(LoadingScript& ls, GameObject& canvas) {
     GameObject& exit = Popup("EndPopUpOb", canvas, "EndPanel", 560, 360, "UI/Popup_Exit");
     GameObject& box = PanelOf(exit);
-    Caption("EndPopUpTxt", box, 500, 120, loadingtexts::kExitQuestion, 30).transform().localPosition = {0, 60,
-                                                                                                        0};
+    Caption("EndPopUpTxt", box, 0, 60, 500, 120, loadingtexts::kExitQuestion, 30);
     CaptionedControl("endPopupClose", box, -120, -100, 200, 80, "UI/Btn_Close", loadingtexts::kExitCancel,
                      [&ls] { ls.endPopupClose(); });
     CaptionedControl("endPopupExit", box, 120, -100, 200, 80, "UI/Btn_Exit", loadingtexts::kExitQuit,
