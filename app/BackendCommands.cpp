@@ -8,7 +8,9 @@
 
 #include "app/Driver.h"
 #include "app/GameCommands.h"
+#include "core/GameData.h"
 #include "platform/backend/LocalBackend.h"
+#include "platform/backend/LocalServer.h"
 
 namespace app {
 void RegisterBackendCommands(Driver& driver) {
@@ -94,6 +96,19 @@ void RegisterBackendCommands(Driver& driver) {
         }
         return true;
     });
+    // The signed-in player's value of a statistic in its current version, "none" when it has none.
+    driver.RegisterQuery(
+        "statistic", 1, "statistic NAME",
+        [](Driver& d, const std::vector<std::string>& a) -> std::optional<std::string> {
+            backend::LocalBackend* b = backend::FindLocalBackend(d.engine());
+            if (!b) {
+                d.Problem("statistic: the game is not on the emulated backend");
+                return std::nullopt;
+            }
+            std::optional<int> v = b->server().StatisticValue(GameData::Instance().PlayFabID, a[0]);
+            return v ? std::to_string(*v) : std::string("none");
+        },
+        [](const std::vector<std::string>& a, const std::string& v) { return a[0] + " = " + v; });
 }
 
 }  // namespace app

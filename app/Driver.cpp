@@ -119,59 +119,86 @@ void Driver::StartIfNeeded(const std::string& command) {
     Frames(2);  // as `scene`: the load happens at the end of the first frame, the scene's first is the second
 }
 
-bool Driver::Dispatch(const std::vector<std::string>& words, int) {
-    const std::string& name = words[0];
-    bool expect = name == "expect";
-    std::vector<std::string> rest(words.begin() + 1, words.end());
-    StartIfNeeded(expect && !rest.empty() ? rest[0] : name);
-    if (expect) {
-        if (rest.empty()) {
-            error_ = "expect needs a query: expect QUERY ARG... VALUE";
-            return false;
-        }
-        std::string q = rest[0];
-        size_t used = 1;
-        // A query may be named by two words ("backend record").
-        if (rest.size() > 1 && commands_.count(q + " " + rest[1])) {
-            q += " " + rest[1];
-            used = 2;
-        }
-        auto it = commands_.find(q);
-        if (it == commands_.end() || !it->second.query) {
-            error_ = "expect: \"" + q + "\" is not a query";
-            return false;
-        }
-        std::vector<std::string> args(rest.begin() + used, rest.end());
-        if (args.empty() || static_cast<int>(args.size()) - 1 < it->second.minArgs) {
-            error_ = "expect " + q + ": missing argument (usage: expect " + it->second.usage + " VALUE)";
-            return false;
-        }
-        std::string expected = args.back();
-        args.pop_back();
-        auto value = it->second.query(*this, args);
-        if (!value) {
-            if (!error_.empty()) return false;
-            auto rule = expectRules_.find(q);
-            if (rule != expectRules_.end() && rule->second(expected, "none")) {
-                problem_.clear();
-                return true;
-            }
+namespace {
+std::optional<float> ParseFloat(const std::string& s);
+}  // namespace
+
+// Evaluates "QUERY ARG... VALUE"; held tells whether it holds. A report prints the mismatch as a failure.
+// Returns false for a bad line.
+bool Driver::Expect(const std::vector<std::string>& rest, bool report, bool& held) {
+    held = false;
+    if (rest.empty()) {
+        error_ = "expect needs a query: expect QUERY ARG... VALUE";
+        return false;
+    }
+    std::string q = rest[0];
+    size_t used = 1;
+    // A query may be named by two words ("backend record").
+    if (rest.size() > 1 && commands_.count(q + " " + rest[1])) {
+        q += " " + rest[1];
+        used = 2;
+    }
+    auto it = commands_.find(q);
+    if (it == commands_.end() || !it->second.query) {
+        error_ = "expect: \"" + q + "\" is not a query";
+        return false;
+    }
+    std::vector<std::string> args(rest.begin() + used, rest.end());
+    if (args.empty() || static_cast<int>(args.size()) - 1 < it->second.minArgs) {
+        error_ = "expect " + q + ": missing argument (usage: expect " + it->second.usage + " VALUE)";
+        return false;
+    }
+    std::string expected = args.back();
+    args.pop_back();
+    auto value = it->second.query(*this, args);
+    auto rule = expectRules_.find(q);
+    if (!value) {
+        if (!error_.empty()) return false;
+        held = rule != expectRules_.end() && rule->second(expected, "none");
+        if (!held && report) {
             out_ << "FAIL: expect " << q << " " << (args.empty() ? "" : args[0]) << ": " << problem_
                  << " (expected " << expected << ")\n";
-            problem_.clear();
-            failed_ = true;
-            return true;
-        }
-        auto rule = expectRules_.find(q);
-        bool ok = rule != expectRules_.end() ? rule->second(expected, *value) : expected == *value;
-        if (!ok) {
-            std::string what;
-            for (auto& a : args) what += " " + a;
-            out_ << "FAIL: expect " << q << what << ": expected \"" << expected << "\", got \"" << *value
-                 << "\"\n";
             failed_ = true;
         }
+        problem_.clear();
         return true;
+    }
+    held = rule != expectRules_.end() ? rule->second(expected, *value) : expected == *value;
+    if (!held && report) {
+        std::string what;
+        for (auto& a : args) what += " " + a;
+        out_ << "FAIL: expect " << q << what << ": expected \"" << expected << "\", got \"" << *value << "\"\n";
+        failed_ = true;
+    }
+    return true;
+}
+
+bool Driver::Dispatch(const std::vector<std::string>& words, int) {
+    const std::string& name = words[0];
+    std::vector<std::string> rest(words.begin() + 1, words.end());
+    const bool expectation = name == "expect" || name == "until";
+    StartIfNeeded(expectation && !rest.empty() ? rest[0] : name);
+    bool held = false;
+    if (name == "expect") return Expect(rest, true, held);
+    if (name == "until") {
+        // until EXPECTATION [within SECONDS]: frames run until it holds, or it fails as an expect after that long.
+        double limit = 60;
+        if (rest.size() >= 2 && rest[rest.size() - 2] == "within") {
+            auto seconds = ParseFloat(rest.back());
+            if (!seconds || *seconds < 0 || *seconds > kMaxRunSeconds) {
+                error_ = "until: within needs a number of seconds from 0 to 86400";
+                return false;
+            }
+            limit = *seconds;
+            rest.resize(rest.size() - 2);
+        }
+        const double end = engine_.unscaledTime() + limit - 1e-9;
+        while (true) {
+            if (!Expect(rest, false, held)) return false;
+            if (held || quit_) return true;
+            if (engine_.unscaledTime() >= end) return Expect(rest, true, held);
+            engine_.Step(frameTime());
+        }
     }
     auto it = commands_.find(name);
     if (rest.size() > 0) {

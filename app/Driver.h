@@ -81,6 +81,7 @@ class Driver {
     };
     bool Dispatch(const std::vector<std::string>& words, int line);
     void StartIfNeeded(const std::string& command);
+    bool Expect(const std::vector<std::string>& rest, bool report, bool& held);
     void RegisterEngineCommands();
     engine::GameObject* PressTarget(const std::string& command, const std::string& name);
     void CheckCaught(const std::string& command, const std::string& name, engine::GameObject& target,

@@ -8,15 +8,11 @@
 #include "app/EngineTestScene.h"
 #include "app/GameCommands.h"
 #include "battle/GameScene.h"
-#include "battle/TitleSceneStandIn.h"
 #include "core/LogoScene.h"
 #include "core/SoundClips.h"
-#include "lobby/ServerSavePopup.h"
-#include "lobby/TitleManager.h"
+#include "lobby/TitleScene.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Widgets.h"
 #include "platform/services/Services.h"
 #include "platform/store/FolderLock.h"
 #include "platform/store/StoreInstall.h"
@@ -53,13 +49,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterEngineTestScene(engine);
     RegisterLogoScene(engine);
     RegisterGameScene(engine);
-    // Until the lobby scene exists, its stand-in carries the hub with the cloud save.
-    RegisterTitleSceneStandIn(engine, [] {
-        auto& hub = engine::GameObject::Create("TitleManager").AddComponent<TitleManager>();
-        auto& canvas = engine::GameObject::Create("Canvas");
-        canvas.AddComponent<engine::Canvas>();
-        BuildServerSavePopup(canvas, hub);
-    });
+    RegisterTitleScene(engine);
 }
 
 void RegisterGameCommands(Driver& driver) {

@@ -27,3 +27,9 @@ class DirtyFlag {
     bool dirty_ = false;
     uint64_t marks_ = 0;
 };
+
+// Marks several flags at once: Mark(Server_Money, Server_Quest).
+template <class... Flags>
+void Mark(Flags&... flags) {
+    ((flags = true), ...);
+}

@@ -3,6 +3,7 @@
 
 #include "core/Localizer/TextLocalizer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Widgets.h"
 
 namespace scenebuild {
@@ -47,11 +48,24 @@ engine::Button& Control(const std::string& name, engine::GameObject& parent, flo
     return button;
 }
 
+engine::Image& Decoration(const std::string& name, engine::GameObject& parent, float x, float y, float w,
+                          float h, const std::string& sprite, bool active) {
+    engine::Image& image = Picture(name, parent, x, y, w, h, sprite, active);
+    image.raycastTarget = false;
+    return image;
+}
+
 engine::GameObject& Panel(const std::string& name, engine::GameObject& parent, const std::string& sprite) {
     engine::GameObject& o = Ui(name, parent, 0, 0, 720, 1280);
     o.AddComponent<engine::Image>().sprite = sprite;
     o.SetActive(false);
     return o;
+}
+
+void ReportUnwiredButtons(const std::string& scene, engine::GameObject& root) {
+    if (auto* button = root.GetComponent<engine::Button>(); button && button->onClick.count() == 0)
+        engine::log::Error(scene + ": button " + root.name + " is wired to nothing");
+    for (engine::Transform* child : root.transform().children()) ReportUnwiredButtons(scene, child->gameObject());
 }
 
 }  // namespace scenebuild

@@ -25,7 +25,13 @@ engine::Image& Picture(const std::string& name, engine::GameObject& parent, floa
 // A button with its image, its caption (when given) as its last child, and what a tap on it does.
 engine::Button& Control(const std::string& name, engine::GameObject& parent, float x, float y, float w,
                         float h, const std::string& sprite, std::function<void()> onClick);
+// An image drawn over or beside a control (a glow, a badge, a marker): it lets presses through.
+engine::Image& Decoration(const std::string& name, engine::GameObject& parent, float x, float y, float w,
+                          float h, const std::string& sprite, bool active = true);
 // A full-screen panel with its image, hidden until its feature shows it.
 engine::GameObject& Panel(const std::string& name, engine::GameObject& parent, const std::string& sprite);
+
+// A button the scene builds but no operation answers is a fault of the scene: it is logged as an error.
+void ReportUnwiredButtons(const std::string& scene, engine::GameObject& root);
 
 }  // namespace scenebuild

@@ -109,6 +109,19 @@ void TitleManager::OnSaveReply(uint64_t id, bool success) {
     for (const auto& [index, marks] : sent.records) RecordFlag(index).ClearIfUnmarkedSince(marks);
     // The launch goes ahead with a save sent after it was asked for, which carries what it marked.
     if (bGameStart && !sent.records.empty() && sent.id >= launchSaveId_) InGameStart2();
+    if (!leaveScene.empty()) LeaveAfterSave(leaveScene);
+}
+
+void TitleManager::LeaveAfterSave(const std::string& scene) {
+    leaveScene = scene;
+    for (int i = 0; i < static_cast<int>(SaveRecord::kKeys.size()); ++i) {
+        if (RecordFlag(i)) {
+            // What is still dirty goes first; the scene changes once a save of it has succeeded.
+            if (inFlight_.empty()) Server_SaveAdd();
+            return;
+        }
+    }
+    engine::Scenes::LoadScene(scene);
 }
 
 void TitleManager::SaveCleanUp() {

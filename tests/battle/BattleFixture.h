@@ -15,7 +15,6 @@
 #include "battle/GameManager.h"
 #include "battle/GameScene.h"
 #include "battle/Platform.h"
-#include "battle/TitleSceneStandIn.h"
 #include "core/GameData.h"
 #include "core/SoundClips.h"
 #include "core/SoundManagerLog.h"
@@ -45,7 +44,8 @@ class BattleTest : public ::testing::Test {
         eng.random().ClearScript();
         ResetProcessState();
         RegisterGameScene(eng);
-        RegisterTitleSceneStandIn(eng);
+        // The lobby is another library: its scene here is an empty one the exits can load.
+        eng.scenes().Register("TitleScene", [] { engine::GameObject::Create("TitleSceneStandIn"); });
     }
     void TearDown() override {
         ResetProcessState();

@@ -66,6 +66,8 @@ class CloudSaveTest : public ::testing::Test {
     void BuildLobby() {
         auto& hubObject = engine::GameObject::Create("TitleManager");
         hub = hubObject.AddComponent<TitleManager>();
+        // The cloud save alone: a disabled hub never runs its lobby start (clocks, resets, the result).
+        hub->SetEnabled(false);
         auto& canvas = engine::GameObject::Create("Canvas");
         canvas.AddComponent<engine::Canvas>();
         BuildServerSavePopup(canvas, *hub);

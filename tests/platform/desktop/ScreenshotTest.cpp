@@ -344,3 +344,36 @@ TEST_F(Screenshot, ResultStarsAreDrawnOnOrOff) {
     EXPECT_TRUE(ColourAround(pic, px, py, dim)) << px << "," << py;
     EXPECT_FALSE(ColourAround(pic, px, py, gold));
 }
+
+// The lobby in both languages: the same scene, its texts drawn in the stored language.
+TEST_F(Screenshot, LobbyDrawsItsTextsInTheStoredLanguage) {
+    auto shoot = [&](int language, const std::string& png) {
+        std::string script = "set plain Language int " + std::to_string(language) +
+                             "\nset store LastStage int 5\nset store Ver int 172\nscene TitleScene\nwait 1.5\n"
+                             "expect inspect NestedScrollManager targetIndex 2\ntext TabIcon2On\n";
+        return Shoot(script, 0.1, png);
+    };
+    Outcome en = shoot(1, "lobby-en.png"), kr = shoot(2, "lobby-kr.png");
+    ASSERT_EQ(en.status, 0) << en.out;
+    ASSERT_EQ(kr.status, 0) << kr.out;
+    EXPECT_NE(en.out.find("PLAY"), std::string::npos) << en.out;
+    EXPECT_NE(kr.out.find("모험"), std::string::npos) << kr.out;
+    Picture a = desktop::LoadPicture(Png("lobby-en.png")), b = desktop::LoadPicture(Png("lobby-kr.png"));
+    ASSERT_TRUE(a.ok());
+    ASSERT_TRUE(b.ok());
+    // The play tab's caption under its icon: canvas (0, -590 + 50 - 35 - 34), 140 x 26. Both draw text there,
+    // and not the same text.
+    const engine::Vector2 caption{0, -609}, box{140, 26};
+    EXPECT_GT(TextPixels(a, caption, box), 20);
+    EXPECT_GT(TextPixels(b, caption, box), 20);
+    int cx, cy, differ = 0;
+    CanvasToPixel(engine::InputSystem::CanvasToScreen(caption), cx, cy);
+    for (int y = cy - 13; y <= cy + 13; ++y)
+        for (int x = cx - 70; x <= cx + 70; ++x)
+            differ += std::abs(a.at(x, y).r - b.at(x, y).r) + std::abs(a.at(x, y).g - b.at(x, y).g) > 60 ? 1 : 0;
+    EXPECT_GT(differ, 20);
+    // The pager's page backdrop is drawn where the page is.
+    int px, py;
+    CanvasToPixel(engine::InputSystem::CanvasToScreen({-330, 100}), px, py);
+    EXPECT_TRUE(ColourAround(a, px, py, desktop::PlaceholderColor("Bg/Lobby")));
+}

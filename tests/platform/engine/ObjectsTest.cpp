@@ -163,6 +163,30 @@ TEST(Objects, SceneLoadAskedMidFrameHappensAtItsEnd) {
     EXPECT_NE(GameObject::Find("fromOne"), nullptr);
 }
 
+// The lobby sends a new player to the first battle from its Start, while the hero screen's Start of the same
+// frame writes the starter heroes: every Start of that frame runs, and their writes are seen by the new scene.
+TEST(Objects, SceneLoadAskedInStartWaitsForEveryStartOfThatFrame) {
+    Engine eng;
+    std::vector<std::string> log;
+    std::vector<std::string> seenByNext;
+    eng.scenes().Register("Next", [&] {
+        seenByNext = log;
+        GameObject::Create("fromNext");
+    });
+    auto& first = GameObject::Create("first").AddComponent<Probe>();
+    auto& second = GameObject::Create("second").AddComponent<Probe>();
+    first.log = second.log = &log;
+    first.onStart = [&] { eng.scenes().LoadScene("Next"); };
+    log.clear();
+    Frames(eng, 1);
+    // The old scene ran its whole frame, then left (its objects say goodbye), then the new one was built.
+    const std::vector<std::string> frame = {"first.Start", "second.Start", "first.Update", "second.Update"};
+    ASSERT_GE(seenByNext.size(), frame.size());
+    EXPECT_EQ(std::vector<std::string>(seenByNext.begin(), seenByNext.begin() + 4), frame);
+    EXPECT_EQ(eng.scenes().activeScene(), "Next");
+    EXPECT_NE(GameObject::Find("fromNext"), nullptr);
+}
+
 TEST(Objects, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     Engine eng;
     eng.scenes().Register("Next", [] { GameObject::Create("next"); });
