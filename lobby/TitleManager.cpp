@@ -292,8 +292,10 @@ void TitleManager::OnReviewPopUp(int num) {
 
 void TitleManager::ShopBuyPage(int num) {
     if (NestedScrollManager* pager = _NestedScroll.get()) pager->TabClick(0);
-    // The shop scrolls to its section and opens it once the shop page is built.
-    (void)num;
+    // The shop's list scrolls to the section (3 at the top, 2 a third down); the shop opens it.
+    if (engine::GameObject* shop = _TitleShop.get())
+        if (auto* list = shop->GetComponentInChildren<engine::ScrollRect>(true))
+            list->verticalNormalizedPosition = num != 0 ? 1.0f : 0.67f;
 }
 
 void TitleManager::OnPopUP_GoldInfo(int itemNum) {
