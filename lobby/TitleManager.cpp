@@ -258,10 +258,9 @@ void TitleManager::CampaignExtras() {
         OnReviewPopUp(0);
         plain.SetInt("Review", band);
     }
-    if (s == 2) {
-        // The name pop-up of the account screen opens here when the player has no display name yet.
-        return;
-    }
+    // The first clear has no unlock message: it is where a player without a display name is asked for one
+    // (the account screen's name pop-up, not on the lobby yet).
+    if (s == 2) return;
     const lobbytexts::Unlock* unlock = lobbytexts::UnlockMessage(s);
     if (unlock == nullptr) return;
     SoundManager::instance().PlaySe("IE010");

@@ -58,5 +58,6 @@ class TitleReward : public engine::Behaviour {
   private:
     void OpenBook(int kind);
     void ShowHeroModel(int heroId);
-    void RefreshAfterUnlock();
+    void RefreshAfterUnlock(bool hero);
+    void OpenUnlockResult();
 };

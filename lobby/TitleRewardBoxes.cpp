@@ -163,7 +163,7 @@ void TitleReward::RewardsHeroButton3(int _heroNum) {
         if (store.GetInt(core::keys::HeroRank(h)) <= 0) {
             store.SetInt(core::keys::HeroRank(h), 1);
             store.SetInt(core::keys::HeroLv(h), 1);
-            RefreshAfterUnlock();
+            RefreshAfterUnlock(true);
         } else {
             core::AddInt(core::keys::QuestWNum(5), 50);
             core::AddInt(core::keys::HeroPiece(h), 50);
@@ -178,11 +178,7 @@ void TitleReward::RewardsHeroButton3(int _heroNum) {
         const int a = _heroNum - 100;
         if (store.GetInt(core::keys::ArtiRank(a)) <= 0) {
             store.SetInt(core::keys::ArtiRank(a), 1);
-            if (hub) hub->EventInitSet();
-            if (hub) {
-                Mark(hub->Server_Money, hub->Server_HeroArti, hub->Server_Event);
-                hub->SarverSaveTime = 0;
-            }
+            RefreshAfterUnlock(false);
         } else {
             core::AddInt(core::keys::ArtiPiece(a), 5);
             Show(notice, true);
@@ -199,9 +195,10 @@ void TitleReward::RewardsHeroButton3(int _heroNum) {
     Show(Child(RewardLayer3, {4}), true);
 }
 
-// A hero joins: the summon event counts it, the event tracks redraw and everything is saved at the next tick.
-void TitleReward::RefreshAfterUnlock() {
-    core::AddInt("SumEventNum", 1);
+// A hero or artifact joins: the event tracks redraw and it is saved at the next tick; the summon event counts
+// heroes.
+void TitleReward::RefreshAfterUnlock(bool hero) {
+    if (hero) core::AddInt("SumEventNum", 1);
     TitleManager* hub = titleManager.get();
     if (hub == nullptr) return;
     hub->EventInitSet();
@@ -218,19 +215,24 @@ void TitleReward::RewardsHeroEndButton() {
     SoundManager::instance().PlaySe("IE001");
 }
 
-void TitleReward::RewardsHeroGet(int _heroNum) {
-    if (!IsHero(_heroNum)) return;
+// The unlock result on the book layer, without the book or the duplicate notice.
+void TitleReward::OpenUnlockResult() {
     SoundManager::instance().PlaySe("IE005");
     Show(RewardbgOb, true);
     Show(RewardLayer3, true);
     Show(Child(RewardLayer3, {5}), true);
     Show(Child(RewardLayer3, {1}), false);
     Show(Child(RewardLayer3, {6}), false);
+}
+
+void TitleReward::RewardsHeroGet(int _heroNum) {
+    if (!IsHero(_heroNum)) return;
+    OpenUnlockResult();
     auto& store = core::Scrambled();
     core::AddInt(core::keys::HeroPiece(_heroNum), -50);
     store.SetInt(core::keys::HeroRank(_heroNum), 1);
     store.SetInt(core::keys::HeroLv(_heroNum), 1);
-    RefreshAfterUnlock();
+    RefreshAfterUnlock(true);
     ShowHeroModel(_heroNum);
     SetText(Child(RewardLayer3, {3}), GameData::Instance().HeroNameSet(_heroNum));
     Show(Child(RewardLayer3, {3}), true);
@@ -239,19 +241,10 @@ void TitleReward::RewardsHeroGet(int _heroNum) {
 
 void TitleReward::RewardsArtifactGet(int _ArtiNum) {
     if (_ArtiNum < 1 || _ArtiNum > core::keys::kArtifactCount) return;
-    SoundManager::instance().PlaySe("IE005");
-    Show(RewardbgOb, true);
-    Show(RewardLayer3, true);
-    Show(Child(RewardLayer3, {5}), true);
-    Show(Child(RewardLayer3, {1}), false);
-    Show(Child(RewardLayer3, {6}), false);
+    OpenUnlockResult();
     core::AddInt(core::keys::ArtiPiece(_ArtiNum), -5);
     core::Scrambled().SetInt(core::keys::ArtiRank(_ArtiNum), 1);
-    if (TitleManager* hub = titleManager.get()) {
-        hub->EventInitSet();
-        Mark(hub->Server_Money, hub->Server_HeroArti, hub->Server_Event);
-        hub->SarverSaveTime = 0;
-    }
+    RefreshAfterUnlock(false);
     engine::GameObject* card = Child(RewardLayer3, {7});
     battleui::SetSprite(card, "Card/Play_CardOb" + core::keys::Pad3(_ArtiNum));
     Show(card, true);
