@@ -7,6 +7,7 @@
 #include <functional>
 #include <istream>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -14,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Inspected.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/SceneManager.h"
@@ -150,11 +152,16 @@ bool Driver::Expect(const std::vector<std::string>& rest, bool report, bool& hel
     }
     std::string expected = args.back();
     args.pop_back();
+    std::optional<std::pair<double, double>> range;
+    if (!ParseRange(expected, range)) {
+        error_ = "expect " + q + ": \"" + expected + "\" is no range LO..HI with LO at most HI";
+        return false;
+    }
     auto value = it->second.query(*this, args);
     auto rule = expectRules_.find(q);
     if (!value) {
         if (!error_.empty()) return false;
-        held = rule != expectRules_.end() && rule->second(expected, "none");
+        held = !range && rule != expectRules_.end() && rule->second(expected, "none");
         if (!held && report) {
             out_ << "FAIL: expect " << q << " " << (args.empty() ? "" : args[0]) << ": " << problem_
                  << " (expected " << expected << ")\n";
@@ -163,7 +170,13 @@ bool Driver::Expect(const std::vector<std::string>& rest, bool report, bool& hel
         problem_.clear();
         return true;
     }
-    held = rule != expectRules_.end() ? rule->second(expected, *value) : expected == *value;
+    if (range) {
+        // A number within LO..HI, both ends included.
+        auto v = ParseNumber(*value);
+        held = v && *v >= range->first && *v <= range->second;
+    } else {
+        held = rule != expectRules_.end() ? rule->second(expected, *value) : expected == *value;
+    }
     if (!held && report) {
         std::string what;
         for (auto& a : args) what += " " + a;
@@ -232,6 +245,17 @@ std::optional<double> Driver::ParseNumber(const std::string& word) {
     return v;
 }
 
+bool Driver::ParseRange(const std::string& word, std::optional<std::pair<double, double>>& range) {
+    range.reset();
+    size_t dots = word.find("..", 1);
+    if (dots == std::string::npos) return true;
+    auto lo = ParseNumber(word.substr(0, dots)), hi = ParseNumber(word.substr(dots + 2));
+    if (!lo || !hi) return true;  // not a range of numbers: an ordinary value
+    if (*lo > *hi) return false;
+    range.emplace(*lo, *hi);
+    return true;
+}
+
 std::optional<int64_t> Driver::ParseWhole(const std::string& word, int64_t lo, int64_t hi) {
     const char* first = word.data();
     const char* last = first + word.size();
@@ -254,6 +278,28 @@ void Driver::WaitSeconds(double seconds) {
 }
 
 GameObject* Driver::Resolve(const std::string& name) const {
+    // "NAME#K": the K-th object NAME matches, in the order tree prints (roots in order, depth first).
+    if (size_t hash = name.rfind('#'); hash != std::string::npos && hash > 0) {
+        auto k = ParseWhole(name.substr(hash + 1), 1, INT32_MAX);
+        if (k) {
+            std::string base = name.substr(0, hash);
+            bool byTag = base.rfind("tag:", 0) == 0, byPath = !byTag && base.find('/') != std::string::npos;
+            std::string tag = byTag ? base.substr(4) : std::string();
+            int64_t left = *k;
+            std::function<GameObject*(GameObject&, const std::string&)> walk =
+                [&](GameObject& o, const std::string& path) -> GameObject* {
+                std::string here = path.empty() ? o.name : path + "/" + o.name;
+                bool match = byTag ? o.tag == tag : byPath ? here == base : o.name == base;
+                if (match && --left == 0) return &o;
+                for (auto* c : o.transform().children())
+                    if (auto* f = walk(c->gameObject(), here)) return f;
+                return nullptr;
+            };
+            for (auto* r : engine_.roots())
+                if (auto* f = walk(*r, "")) return f;
+            return nullptr;
+        }
+    }
     if (name.rfind("tag:", 0) == 0) {
         std::string tag = name.substr(4);
         for (auto* o : engine_.objects())
@@ -319,6 +365,55 @@ GameObject* TapTarget(GameObject& o) {
         return nullptr;
     };
     return find(o);
+}
+
+// What inspect shows of an object: "GameObject" (name, tag, activity and transform), then each component
+// under its type name; a later component of a type already shown is "Type#2", "Type#3", ...
+using Sections = std::vector<std::pair<std::string, engine::FieldList>>;
+
+void PutVector(engine::FieldList& in, const std::string& name, engine::Vector3 v) {
+    in.Field(name + ".x", v.x);
+    in.Field(name + ".y", v.y);
+    in.Field(name + ".z", v.z);
+}
+
+Sections SectionsOf(GameObject& o) {
+    engine::FieldList base;
+    base.Field("name", o.name);
+    base.Field("tag", o.tag);
+    base.Field("active", o.activeInHierarchy());
+    base.Field("activeSelf", o.activeSelf());
+    auto& t = o.transform();
+    PutVector(base, "position", t.position());
+    PutVector(base, "localPosition", t.localPosition);
+    PutVector(base, "localEulerAngles", t.localEulerAngles);
+    PutVector(base, "localScale", t.localScale);
+    base.Field("parent", t.parent() ? t.parent()->gameObject().name : std::string("none"));
+    base.Field("childCount", t.childCount());
+    Sections sections{{"GameObject", std::move(base)}};
+    std::map<std::string, int> seen;
+    for (auto& c : o.components()) {
+        engine::FieldList in;
+        c->Inspect(in);
+        std::string type = c->TypeName();
+        int k = ++seen[type];
+        sections.emplace_back(k == 1 ? type : type + "#" + std::to_string(k), std::move(in));
+    }
+    return sections;
+}
+
+// FIELD is "field" (the first section that shows it) or "Section.field", where the section of the first
+// component of a type may also be written "Type#1".
+const std::string* FindField(const Sections& sections, const std::string& field) {
+    if (size_t dot = field.find('.'); dot != std::string::npos) {
+        std::string head = field.substr(0, dot), rest = field.substr(dot + 1);
+        if (head.size() > 2 && head.compare(head.size() - 2, 2, "#1") == 0) head.resize(head.size() - 2);
+        for (auto& [n, in] : sections)
+            if (n == head) return in.Find(rest);
+    }
+    for (auto& [n, in] : sections)
+        if (auto* v = in.Find(field)) return v;
+    return nullptr;
 }
 
 std::string Escape(const std::string& s) {
@@ -510,46 +605,22 @@ void Driver::RegisterEngineCommands() {
     RegisterQuery(
         "inspect", 1, "inspect NAME [FIELD]",
         [](Driver& d, const std::vector<std::string>& a) -> std::optional<std::string> {
-            GameObject* o = d.Resolve(a[0]);
-            if (!o) {
+            Sections sections;
+            if (auto pseudo = d.inspectables_.find(a[0]); pseudo != d.inspectables_.end()) {
+                sections.emplace_back(a[0], engine::FieldList{});
+                pseudo->second(sections.back().second);
+            } else if (GameObject* o = d.Resolve(a[0])) {
+                sections = SectionsOf(*o);
+            } else {
                 d.Problem("no object named \"" + a[0] + "\"");
                 return std::nullopt;
             }
-            std::string all;
-            engine::FieldList base;
-            base.Field("name", o->name);
-            base.Field("tag", o->tag);
-            base.Field("active", o->activeInHierarchy());
-            base.Field("activeSelf", o->activeSelf());
-            auto p = o->transform().position();
-            base.Field("position.x", p.x);
-            base.Field("position.y", p.y);
-            base.Field("position.z", p.z);
-            base.Field("localScale.x", o->transform().localScale.x);
-            base.Field("childCount", o->transform().childCount());
-            std::vector<std::pair<std::string, engine::FieldList>> sections{{"GameObject", base}};
-            for (auto& c : o->components()) {
-                engine::FieldList in;
-                c->Inspect(in);
-                sections.emplace_back(c->TypeName(), std::move(in));
-            }
             if (a.size() >= 2) {
-                // FIELD is "field" or "Component.field".
-                std::string field = a[1], comp;
-                if (size_t dot = field.find('.'); dot != std::string::npos) {
-                    std::string head = field.substr(0, dot);
-                    for (auto& [n, in] : sections)
-                        if (n == head) {
-                            comp = head;
-                            field = field.substr(dot + 1);
-                        }
-                }
-                for (auto& [n, in] : sections)
-                    if (comp.empty() || n == comp)
-                        if (auto* v = in.Find(field)) return *v;
-                d.Problem("\"" + a[0] + "\" shows no field \"" + a[1] + "\"");
+                if (auto* v = FindField(sections, a[1])) return *v;
+                d.Error("inspect: \"" + a[0] + "\" shows no field \"" + a[1] + "\"");
                 return std::nullopt;
             }
+            std::string all;
             for (auto& [n, in] : sections)
                 for (auto& [f, v] : in.fields())
                     all += (all.empty() ? "" : "\n") + n + "." + f + " = " + Escape(v);
@@ -558,6 +629,14 @@ void Driver::RegisterEngineCommands() {
         [](const std::vector<std::string>& a, const std::string& v) {
             return a.size() >= 2 ? a[1] + " = " + v : v;
         });
+    RegisterInspectable("Time", [&e = engine_](engine::FieldList& in) {
+        in.Field("timeScale", e.timeScale());
+        in.Field("time", e.time());
+        in.Field("unscaledTime", e.unscaledTime());
+        in.Field("deltaTime", e.deltaTime());
+        in.Field("unscaledDeltaTime", e.unscaledDeltaTime());
+        in.Field("frameCount", static_cast<long long>(e.frameCount()));
+    });
     Register("tree", 0, "tree [NAME]", [](Driver& d, const std::vector<std::string>& a) {
         std::vector<GameObject*> tops;
         if (!a.empty()) {
@@ -574,7 +653,7 @@ void Driver::RegisterEngineCommands() {
             auto p = o.transform().position();
             d.out() << std::string(static_cast<size_t>(depth) * 2, ' ') << o.name << " tag=" << o.tag
                     << " active=" << (o.activeInHierarchy() ? "true" : "false")
-                    << " x=" << engine::format::Float(p.x) << " y=" << engine::format::Float(p.y);
+                    << " x=" << engine::ShortestNumber(p.x) << " y=" << engine::ShortestNumber(p.y);
             if (auto* t = o.GetComponent<engine::Text>()) d.out() << " text=\"" << Escape(t->text) << "\"";
             d.out() << "\n";
             for (auto* c : o.transform().children()) print(c->gameObject(), depth + 1);

@@ -6,12 +6,14 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Math.h"
 
 namespace engine {
 class Engine;
+class FieldList;
 class GameObject;
 }  // namespace engine
 
@@ -38,6 +40,10 @@ class Driver {
     void Register(const std::string& name, int minArgs, const std::string& usage, Command command);
     void RegisterQuery(const std::string& name, int minArgs, const std::string& usage, Query query,
                        Printer printer = nullptr);
+    // Something that is no object but can be inspected by name ("Time", "GameData"): its fields.
+    void RegisterInspectable(const std::string& name, std::function<void(engine::FieldList&)> fields) {
+        inspectables_[name] = std::move(fields);
+    }
     // The value an expect compares against, when a query needs its own rule ("none" is false for active).
     void SetExpectRule(const std::string& query,
                        std::function<bool(const std::string& expected, const std::string& actual)> rule);
@@ -48,7 +54,8 @@ class Driver {
     void Frames(int n);
     void WaitSeconds(double seconds);
     float frameTime() const { return 1.0f / static_cast<float>(fps_); }
-    // NAME: "A/B/C" from a root, a bare name (first depth-first, active before inactive), or "tag:TAG".
+    // NAME: "A/B/C" from a root, a bare name (first depth-first, active before inactive), or "tag:TAG"; any
+    // of them may end in "#K" for the K-th object it matches in the order tree prints.
     engine::GameObject* Resolve(const std::string& name) const;
     void Error(const std::string& message) { error_ = message; }
     void Problem(const std::string& message) { problem_ = message; }
@@ -65,6 +72,9 @@ class Driver {
     static bool Split(const std::string& line, std::vector<std::string>& words, std::string& error);
     // A number word of a script, the whole word: finite (no inf or nan), within the double range.
     static std::optional<double> ParseNumber(const std::string& word);
+    // An expected value "LO..HI" (both numbers, inclusive) sets range; false when LO is above HI. Any other
+    // word leaves range empty.
+    static bool ParseRange(const std::string& word, std::optional<std::pair<double, double>>& range);
     // A whole-number word within lo..hi.
     static std::optional<int64_t> ParseWhole(const std::string& word, int64_t lo = INT64_MIN,
                                              int64_t hi = INT64_MAX);
@@ -93,6 +103,7 @@ class Driver {
     int fps_;
     std::map<std::string, Entry> commands_;
     std::map<std::string, std::function<bool(const std::string&, const std::string&)>> expectRules_;
+    std::map<std::string, std::function<void(engine::FieldList&)>> inspectables_;
     std::string error_, problem_;
     std::string startScene_;
     bool failed_ = false;

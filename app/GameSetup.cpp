@@ -8,6 +8,7 @@
 #include "app/EngineTestScene.h"
 #include "app/GameCommands.h"
 #include "battle/GameScene.h"
+#include "core/GameData.h"
 #include "core/LogoScene.h"
 #include "core/SoundClips.h"
 #include "lobby/TitleScene.h"
@@ -59,6 +60,7 @@ void RegisterGameCommands(Driver& driver) {
     RegisterBackendCommands(driver);
     RegisterStartupCommands(driver);
     RegisterSaveCommands(driver);
+    driver.RegisterInspectable("GameData", [](engine::FieldList& in) { GameData::Instance().Inspect(in); });
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Inspected.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
@@ -172,6 +173,34 @@ class GameManager : public engine::Behaviour {
     TextRef SkillInfoTxt;
     ObjectRef TutorialOb;
     ObjectRef SkillAniOb;
+
+    // The inspector's list: every field of the controller, wherever it is declared in the class
+    // (platform/engine/Inspected.h); a new field goes here too.
+    ENGINE_INSPECTED(GameManager, BuffOb, TimeTxt, WaveTxt, StageTxt, NextWaveTxt, ScoreKillBgOb, TitleMakerOb,
+                     bg1, bg2, bg3, bg4, bg5, bg6, bg7, bg8, bg9, bg10, bg100001, bg200001, bg210001, bg220001,
+                     bg400001, bg500001, bg510001, bg520001, bg600001, gi_Stage, movePath, platformObjs, _Language,
+                     spawnEnemyObjs, spawnCardObjs, spawnArmyObjs, spawnTowerObjs, effObjs, artifactOb,
+                     atifactObjs, HeroArray, HeroArrayMax, tribeBuff_hm_atkSpd, tribeBuff_ef_atkCri,
+                     tribeBuff_wb_cri, ArtiArray, ArtiArrayMax, af_passive_strHeroAtkUp, af_passive_dexHeroAtkUp,
+                     af_passive_intHeroAtkUp, loadingOb, loadingBar, loadingTxt, EnurgyTxt, speedButtonOb,
+                     speedImg, speedImgLi, gameSpeedX2, timeMin, timeSec, gamePause, GamePauseOk, gameOver,
+                     gameOverOn, gameOverLvUpOb, GameStartOn, b_GameClearOn, timer, bPaused, MonKillTxt, ScoreTxt,
+                     ScoreKillTxt, ScoreBonusOb, waveMonEnd, monKillNum, monLiveNum, monLiveKillNum, ScoreNum,
+                     BonusTimeNum, gameStartButton, gameRestartButton, gameDeckButton, stageNextUI, WaveSprite,
+                     Wave1Sprite, Wave2Sprite, WaveF1Sprite, waveArrayNum, waveMonNum, mon_num, gi_Wave,
+                     gi_WaveMon, atifactOn, atifectSlotEff, atifectNameTxt, atifectInfoTxt, manaSumOb, manaSumTxt,
+                     MpTxt, SumButtonOk, SumButtonTime, SumButtonOb, SumBarImage, SumButtonImage, artifactButton,
+                     sumMaxEff, sumMaxEff2, firstSumOb, cardNum, cardStartNum, ArtifactNum, spawnArmyNum, mpPoint,
+                     manaTimer, setArmy, ArmyInfo, ArmyLv, MpGet103, MpGet004, ArmySkillOk, timeSumHero,
+                     timeSumHeroLv, af_durationTime, af_mon_tickDamage, AutoSkillButtonOb, isAutoSkill, setDeckNum,
+                     MobileServices, gameClear, dungenClear, dungenClearButton1, dungenClearButton2,
+                     BattleFieldClear, ClearStar, RewardMainStar, RewardLayer0, RewardLayer1, RewardLayer2,
+                     RewardLayer3, RewardLayer4, RewardClearButtonLayer, Rewardskeleton, RewardStar,
+                     RewardItemObjs, PopupItemInfoOb, PopupBuffInfoOb, ClearGoldTxt, ClearExpTxt, AdRewardOb,
+                     gi_RewardItem, rewardBoxNum, WrongMessageGb, WrongText, cardInfoTr, skillInfoTr, SkillNameTxt,
+                     SkillInfoTxt, TutorialOb, SkillAniOb, bGameExit, endedResults, resultCode, rewardKindGranted,
+                     rewardBoxAmounts, rewardHeroNum, rewardArtifactNum, rewardShards, rewardOpened, adRewardTaken,
+                     dungenAdRewardTaken, startX, startY)
 
     // Binds every named delayed call of the controller (its one table, GameManagerStart.cpp).
     GameManager();

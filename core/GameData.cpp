@@ -36,3 +36,9 @@ void GameData::ResetForTests() {
 }
 
 int GameData::ConstructionCount() { return gCreations.load(std::memory_order_relaxed); }
+
+void GameData::Inspect(engine::FieldList& in) const {
+    // The battle controller is not known here: whether there is one.
+    in.Field("gameManager", gameManager ? "set" : "none");
+    engine::ShowFields(in, *this, InspectedFields());
+}

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <string>
 
+#include "platform/engine/Inspected.h"
+
 class GameManager;
 
 class GameData {
@@ -63,6 +65,18 @@ class GameData {
     int BF01previousScore = 0;
     int MtowerpreviousRank = 9999;
     int MtowerpreviousScore = 0;
+
+    // The inspector's list (`inspect GameData`): every field above (platform/engine/Inspected.h) but
+    // gameManager, which Inspect shows itself.
+    ENGINE_INSPECTED(GameData, isPrepareGame, useResurrection, PlayFabID, PlayFabName, PlayFabIcon,
+                     ClientGameVer, ClientGameVerStr, ServerGameVer, AdventureMax, SanctuaryFMax, TtowerFMax,
+                     MyRanking, MyE_Ranking, MySanctuary_Ranking, MyBF01_Ranking, MyMtower_Ranking,
+                     MyTtower_Ranking, BF01_Ver, BF01_setVer, Mtower_Ver, Mtower_setVer, Ttower_Ver, sRankingsName,
+                     sE_RankingsName, sSanctuary_RankingsName, sBF01_RankingsName, sMtower_RankingsName, sRankings,
+                     sE_Rankings, sSanctuary_Rankings, sBF01_Rankings, sMtower_Rankings, sRankingsAvatar,
+                     sE_RankingsAvatar, sSanctuary_RankingsAvatar, sBF01_RankingsAvatar, sMtower_RankingsAvatar,
+                     BF01previousRank, BF01previousScore, MtowerpreviousRank, MtowerpreviousScore)
+    void Inspect(engine::FieldList& in) const;
 
     // Catalogue: texts (GameDataTexts.cpp)
     // Each gives the text of an id in the stored language (Korean for "Language" 2, English otherwise), or

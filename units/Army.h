@@ -85,6 +85,15 @@ class Army : public engine::Behaviour, public IDamageable, public units::HeroSta
     engine::Ref<engine::Text> ScriptTxt;  // star label
     ObjectRef LvOb;                       // star badge
 
+    // The inspector's list: every field above (platform/engine/Inspected.h), after the stats of HeroStats;
+    // the timed values are shown beside their end calls (InspectBuffs).
+    ENGINE_INSPECTED(Army, ArmySpawnNum, currentState, CurrentAnimation, skeletonAnimation, targets, criCount,
+                     G_bulletMax, G_demFontNum, G_sumDam, damageOb, sTime, asTime, hero_aSkill_coolTime,
+                     hero_bSkill_coolTime, skillOn, skillTime, skillIcon, SkillBar, b_SkillBar, hero_Silence,
+                     hero_Bondage, hero_Faint, hero_Sleep, hero_CC, skillRange, attackRange, autoskillRange,
+                     skillEndTarget, movePath, tanFadeSpeed, skillIconSize, searchingMonPos, startX, startY, tan_,
+                     enableAttack, lvUpskeletonAnimation, ScriptTxt, LvOb)
+
     Army();
     std::string TypeName() const override { return "Army"; }
     void Inspect(engine::FieldList& in) const override;

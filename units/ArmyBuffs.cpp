@@ -293,17 +293,10 @@ void Army::BindBuffCalls() {
 }
 
 void Army::InspectBuffs(engine::FieldList& in) const {
-    // Each status's flag or value, then the time left on its end call.
-    const std::pair<const char*, bool> modes[] = {{"hero_Silence", hero_Silence},
-                                                  {"hero_Bondage", hero_Bondage},
-                                                  {"hero_Faint", hero_Faint},
-                                                  {"hero_Sleep", hero_Sleep}};
+    // The time left on each status's end call (the flags are in the field table), then each timed value and
+    // the time left on its end.
     const char* modeEnds[] = {"SilenceModeEnd", "BondageEnd", "FaintEnd", "SleepModeEnd"};
-    for (size_t i = 0; i < std::size(modes); ++i) {
-        in.Field(modes[i].first, modes[i].second);
-        in.Field(modeEnds[i], InvokeTimeLeft(modeEnds[i]));
-    }
-    in.Field("hero_CC", hero_CC);
+    for (const char* end : modeEnds) in.Field(end, InvokeTimeLeft(end));
     const std::pair<const char*, const StatRow*> stats[] = {{"DamageDown", &kDamageDown},
                                                             {"AttackSpeedDown", &kAttackSpeedDown},
                                                             {"AttackRangeDown", &kAttackRangeDown},

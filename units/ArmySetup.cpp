@@ -13,6 +13,7 @@
 #include "platform/engine/Widgets.h"
 #include "units/Army.h"
 #include "units/HeroTables.h"
+#include "units/Enemy.h"
 #include "units/UnitParts.h"
 #include "units/damageFont.h"
 
@@ -33,66 +34,8 @@ Army::Army() {
 }
 
 void Army::Inspect(engine::FieldList& in) const {
-    in.Field("heroNum", heroNum);
-    in.Field("ArmyStar", ArmyStar);
-    in.Field("ArmySpawnNum", ArmySpawnNum);
-    in.Field("hero_rank", hero_rank);
-    in.Field("hero_attribute", hero_attribute);
-    in.Field("hero_atk", hero_atk);
-    in.Field("hero_damage", hero_damage);
-    in.Field("df_hero_damage", df_hero_damage);
-    in.Field("hero_atkSpd", hero_atkSpd);
-    in.Field("hero_atkRng", hero_atkRng);
-    in.Field("hero_cri", hero_cri);
-    in.Field("hero_atkCri", hero_atkCri);
-    in.Field("hero_pierce", hero_pierce);
-    in.Field("hero_specialAtk_chance", hero_specialAtk_chance);
-    in.Field("hero_specialAtk_bulletMax", hero_specialAtk_bulletMax);
-    in.Field("hero_specialAtk_count", hero_specialAtk_count);
-    in.Field("hero_specialAbility", hero_specialAbility);
-    in.Field("hero_cSkill_SA_chance", hero_cSkill_SA_chance);
-    in.Field("hero_aSkill_atk", hero_aSkill_atk);
-    in.Field("hero_aSkill_coolTime", hero_aSkill_coolTime);
-    in.Field("hero_aSkill_coolTimeMax", hero_aSkill_coolTimeMax);
-    in.Field("hero_bSkill_coolTime", hero_bSkill_coolTime);
-    in.Field("hero_bSkill_coolTimeMax", hero_bSkill_coolTimeMax);
-    in.Field("skillOn", skillOn);
-    in.Field("currentState", static_cast<int>(currentState));
-    in.Field("CurrentAnimation", CurrentAnimation);
-    in.Field("criCount", criCount);
-    // Base copies and skill numbers
-    in.Field("df_hero_damage", df_hero_damage);
-    in.Field("df_hero_atkSpd", df_hero_atkSpd);
-    in.Field("df_hero_atkRng", df_hero_atkRng);
-    in.Field("df_hero_cri", df_hero_cri);
-    in.Field("df_hero_atkCri", df_hero_atkCri);
-    in.Field("df_hero_pierce", df_hero_pierce);
-    in.Field("hero_atkRngX", hero_atkRngX);
-    in.Field("hero_atkRngY", hero_atkRngY);
-    in.Field("hero_aSkill_rngX", hero_aSkill_rngX);
-    in.Field("hero_aSkill_rngY", hero_aSkill_rngY);
-    in.Field("hero_aSkill_bombRngX", hero_aSkill_bombRngX);
-    in.Field("hero_aSkill_durationTime", hero_aSkill_durationTime);
-    in.Field("hero_aSkill_SA_durationTime", hero_aSkill_SA_durationTime);
-    in.Field("hero_aSkill_SA_heartGuardian", hero_aSkill_SA_heartGuardian);
-    in.Field("hero_aSkill_SA_teleportNum", hero_aSkill_SA_teleportNum);
-    in.Field("hero_aSkill_SA_defDown", hero_aSkill_SA_defDown);
-    in.Field("hero_aSkill_SA_mvDown", hero_aSkill_SA_mvDown);
-    in.Field("hero_aSkill_SA_manaRecovery", hero_aSkill_SA_manaRecovery);
-    in.Field("hero_bSkill_rngX", hero_bSkill_rngX);
-    in.Field("hero_bSkill_rngY", hero_bSkill_rngY);
-    in.Field("hero_bSkill_durationTime", hero_bSkill_durationTime);
-    in.Field("hero_bSkill_team_damageP", hero_bSkill_team_damageP);
-    in.Field("hero_bSkill_team_atkRngP", hero_bSkill_team_atkRngP);
-    in.Field("hero_bSkill_team_atkCriP", hero_bSkill_team_atkCriP);
-    in.Field("hero_bSkill_team_pierceP", hero_bSkill_team_pierceP);
-    in.Field("hero_bSkill_team_coolTimeMinus", hero_bSkill_team_coolTimeMinus);
-    in.Field("hero_bSkill_mon_defMinus", hero_bSkill_mon_defMinus);
-    in.Field("hero_bSkill_mon_mvSpdMinus", hero_bSkill_mon_mvSpdMinus);
-    in.Field("hero_cSkill_SA_rngX", hero_cSkill_SA_rngX);
-    in.Field("hero_cSkill_SA_durationTime", hero_cSkill_SA_durationTime);
-    in.Field("skillEndTarget", std::to_string(skillEndTarget.x) + " " + std::to_string(skillEndTarget.y));
-    // Timed buffs and statuses
+    engine::ShowFields(in, *this, units::HeroStats::InspectedFields());
+    engine::ShowFields(in, *this, InspectedFields());
     InspectBuffs(in);
 }
 

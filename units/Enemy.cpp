@@ -20,45 +20,7 @@ Enemy::Enemy() {
 }
 
 void Enemy::Inspect(engine::FieldList& in) const {
-    in.Field("monNum", monNum);
-    in.Field("monBoss", monBoss);
-    in.Field("level", level);
-    in.Field("StageNum", StageNum);
-    in.Field("MonScore", MonScore);
-    in.Field("currentHP", currentHP);
-    in.Field("maxHP", maxHP);
-    in.Field("mon_def", mon_def);
-    in.Field("mon_block", mon_block);
-    in.Field("mon_dodge", mon_dodge);
-    in.Field("mon_mvSpd", mon_mvSpd);
-    in.Field("df_mon_def", df_mon_def);
-    in.Field("df_mon_block", df_mon_block);
-    in.Field("df_mon_dodge", df_mon_dodge);
-    in.Field("df_mon_mvSpd", df_mon_mvSpd);
-    in.Field("mon_aSkill_coolTime", mon_aSkill_coolTime);
-    in.Field("mon_debuffAtk_bulletMax", mon_debuffAtk_bulletMax);
-    in.Field("mon_atk_rngX", mon_atk_rngX);
-    in.Field("mon_aSkill_rngX", mon_aSkill_rngX);
-    in.Field("mon_sizeScale", mon_sizeScale);
-    in.Field("_ccEfPosY", _ccEfPosY);
-    in.Field("nowCount", nowCount);
-    in.Field("maxCount", maxCount);
-    in.Field("fTime", fTime);
-    in.Field("currentState", static_cast<int>(currentState));
-    in.Field("CurrentAnimation", CurrentAnimation);
-    in.Field("skillTime", skillTime);
-    in.Field("ShieldHp", ShieldHp);
-    in.Field("shieldOb", shieldOb ? shieldOb->name : std::string("none"));
-    in.Field("mon_P_Shield", mon_P_Shield);
-    in.Field("mon_nuckback", mon_nuckback);
-    in.Field("Death", Death);
-    in.Field("bSilence", bSilence);
-    in.Field("bBondage", bBondage);
-    in.Field("bFaint", bFaint);
-    in.Field("bSleep", bSleep);
-    in.Field("bFear", bFear);
-    in.Field("bCCProtection", bCCProtection);
-    in.Field("bDebuffProtection", bDebuffProtection);
+    engine::ShowFields(in, *this, InspectedFields());
     InspectStatuses(in);
     InspectSkills(in);
 }

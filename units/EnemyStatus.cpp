@@ -274,17 +274,10 @@ void Enemy::BindStatusCalls() {
 }
 
 void Enemy::InspectStatuses(engine::FieldList& in) const {
-    // Each mode's flag and the time left on its end; each debuff's value and the time left on its end.
-    const std::pair<const char*, bool> modes[] = {{"mon_Silence", mon_Silence},
-                                                  {"mon_Bondage", mon_Bondage},
-                                                  {"mon_Faint", mon_Faint},
-                                                  {"mon_Sleep", mon_Sleep},
-                                                  {"mon_horror", mon_horror}};
+    // The time left on each mode's end (the flags are in the field table); each debuff's value and the time
+    // left on its end.
     const char* modeEnds[] = {"SilenceModeEnd", "BondageEnd", "FaintEnd", "SleepModeEnd", "HorrorModeEnd"};
-    for (size_t i = 0; i < std::size(modes); ++i) {
-        in.Field(modes[i].first, modes[i].second);
-        in.Field(modeEnds[i], InvokeTimeLeft(modeEnds[i]));
-    }
+    for (const char* end : modeEnds) in.Field(end, InvokeTimeLeft(end));
     const std::pair<const char*, float> values[] = {{"DefDown", timed.DefDown},
                                                     {"SpeedDown", timed.SpeedDown},
                                                     {"BlockDown", timed.BlockDown},

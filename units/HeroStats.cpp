@@ -6,6 +6,10 @@
 #include "units/HeroTables.h"
 
 namespace units {
+
+static_assert(engine::AggregateArity<HeroStats>() == engine::InspectedCount(HeroStats::InspectedFields()),
+              "every HeroStats field belongs in its inspector list");
+
 namespace {
 
 void SetBlessings(const HeroStatInputs& in, HeroTree tree, HeroStats& s) {

@@ -1,7 +1,7 @@
 // The inspector's field list.
 #include "platform/engine/FieldList.h"
 
-#include "platform/engine/Format.h"
+#include "platform/engine/Inspected.h"
 
 namespace engine {
 
@@ -10,8 +10,8 @@ void FieldList::Put(std::string_view name, std::string value) {
 }
 void FieldList::Field(std::string_view name, int v) { Put(name, std::to_string(v)); }
 void FieldList::Field(std::string_view name, long long v) { Put(name, std::to_string(v)); }
-void FieldList::Field(std::string_view name, float v) { Put(name, format::Float(v)); }
-void FieldList::Field(std::string_view name, double v) { Put(name, format::Double(v)); }
+void FieldList::Field(std::string_view name, float v) { Put(name, ShortestNumber(v)); }
+void FieldList::Field(std::string_view name, double v) { Put(name, ShortestNumber(v)); }
 void FieldList::Field(std::string_view name, bool v) { Put(name, v ? "true" : "false"); }
 void FieldList::Field(std::string_view name, const std::string& v) { Put(name, v); }
 void FieldList::Field(std::string_view name, const char* v) { Put(name, v ? v : ""); }

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// Collects "field = value" pairs; values are formatted as the game shows numbers (floats as C# does).
+// Collects "field = value" pairs; numbers in the shortest form that reads back to the same value.
 class FieldList {
   public:
     void Field(std::string_view name, int v);
