@@ -31,7 +31,8 @@ class Behaviour : public Component {
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
 
-    // Life-cycle hooks.
+    // Life-cycle hooks. A behaviour overrides Update and LateUpdate as public members: AddComponent looks
+    // for them to know whether the class is stepped each frame.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
