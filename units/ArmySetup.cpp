@@ -97,17 +97,7 @@ void Army::StateSetting() {
     const float activeGauge = hero_aSkill_coolTime;
     const float autoGauge = hero_bSkill_coolTime;
 
-    auto& scrambled = core::Scrambled();
-    units::HeroStatInputs in;
-    in.heroNum = heroNum;
-    in.ArmyStar = ArmyStar;
-    in.heroLv = scrambled.GetInt(core::keys::HeroLv(heroNum));
-    in.heroRank = scrambled.GetInt(core::keys::HeroRank(heroNum));
-    in.gearLv0 = scrambled.GetInt(core::keys::HeroGearLv(heroNum, 0));
-    in.gearLv1 = scrambled.GetInt(core::keys::HeroGearLv(heroNum, 1));
-    const std::string tree = units::BlessingKeyPrefix(units::HeroTreeOf(heroNum));
-    for (int k = 0; k < 3; ++k)
-        in.blessLv[static_cast<size_t>(k)] = scrambled.GetInt(tree + std::to_string(k + 1));
+    units::HeroStatInputs in = units::StoredHeroStatInputs(heroNum, ArmyStar);
     GameManager* gm = GameData::Instance().gameManager;
     if (gm) {
         in.tribeBuff_hm_atkSpd = gm->tribeBuff_hm_atkSpd;

@@ -126,4 +126,10 @@ struct HeroStats {
 // no tribe buffs and no artifact passives, and shows none of the skill values.
 HeroStats ComputeHeroStats(const HeroStatInputs& in);
 
+// A hero's inputs read from the scrambled store (level, rank, gear, blessings 1 to 3 of its tree) at a star,
+// with no tribe buffs and no artifact passives.
+HeroStatInputs StoredHeroStatInputs(int heroNum, int star);
+// The lobby's stat sheet: the stored hero at its spirit level, without tribe buffs or artifact passives.
+HeroStats ComputeHeroSheet(int heroNum);
+
 }  // namespace units
