@@ -29,7 +29,10 @@ void MobileServicesBridge::reweardAd(int code) {
 
 void MobileServicesBridge::RewardedAdCompletedHandler() {
     GameManager* gm = _GameManager.get();
-    if (gm == nullptr) return;
+    if (gm == nullptr) {
+        if (onLobbyOffer) onLobbyOffer(adNum);
+        return;
+    }
     if (adNum == 100)
         gm->AdRewardGet();
     else if (adNum == 200)

@@ -1,5 +1,6 @@
 // The bonus-offer service of a scene: grants the offer of a placement code at once.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/engine/Behaviour.h"
@@ -13,6 +14,8 @@ class MobileServicesBridge : public engine::Behaviour {
   public:
     int adNum = 0;  // placement code of the offer being granted
     engine::Ref<GameManager> _GameManager;
+    // The lobby's offers (10, 20, 90): the lobby scene says who pays each code.
+    std::function<void(int code)> onLobbyOffer;
 
     std::string TypeName() const override { return "MobileServicesBridge"; }
     void Inspect(engine::FieldList& in) const override;

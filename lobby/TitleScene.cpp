@@ -16,6 +16,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Widgets.h"
+#include "play/TitlePlayPage.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -397,6 +398,7 @@ void BuildTitleScene() {
     BuildTabBar(s, canvas);
     BuildPopups(s, canvas);
     BuildReward(s, canvas);
+    BuildPlayPage(tm);
     reward.titleHeroScript = tm._TitleHero;
     reward.titleShop = tm._TitleShop;
     panel.transform().SetAsLastSibling();

@@ -1,0 +1,17 @@
+// A chapter page of the campaign map: builds its twenty stage buttons when it first becomes active.
+#pragma once
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+
+class BgStageBtScript : public engine::Behaviour {
+  public:
+    int mapChapter = 1;
+    bool built = false;
+
+    std::string TypeName() const override { return "BgStageBtScript"; }
+    void Inspect(engine::FieldList& in) const override;
+    void Start() override;
+    // Instantiates "TitlePrefab/stageButtonHunt" twenty times, named "stageButtonHunt" + stage index.
+    void BuildButtons();
+};
