@@ -13,6 +13,7 @@
 #include "lobby/Exclamation.h"
 #include "lobby/LobbyTexts.h"
 #include "lobby/NestedScrollManager.h"
+#include "lobby/TitleEventScript.h"
 #include "platform/backend/Backend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldList.h"
@@ -126,6 +127,7 @@ void TitleManager::Start() {
                                  [](const backend::AvatarResult&) {}, [](const backend::Error&) {}, lifeToken());
     }
 
+    if (auto* events = battleui::Part<TitleEventScript>(_TitleEvent.get())) events->Begin();
     ServerTimeGet();
     GetLeaderboardAroundPlayer("T_Tower");
 

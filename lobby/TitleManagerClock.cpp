@@ -8,6 +8,7 @@
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
 #include "lobby/LobbyTexts.h"
+#include "lobby/TitleEventScript.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
 #include "platform/backend/Backend.h"
@@ -393,7 +394,7 @@ void TitleManager::OnApplicationPause(bool paused) {
 }
 
 void TitleManager::EventInitSet() {
-    // The event tracks redraw themselves from the store when they are on the scene.
+    if (auto* events = battleui::Part<TitleEventScript>(_TitleEvent.get())) events->initEvent();
 }
 
 void TitleManager::LoadLogoScene() { LeaveAfterSave("LogoScene"); }

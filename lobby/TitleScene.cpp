@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/SceneBuilders.h"
+#include "lobby/EventPage.h"
 #include "lobby/Exclamation.h"
 #include "lobby/NestedScrollManager.h"
 #include "lobby/ScrollScript.h"
@@ -207,8 +208,7 @@ void BuildPages(Scene& s, GameObject& canvas) {
     tm.Gift03Time = timer("Gift03Time", *gift(*events, 2, -250, 380), 0, -70);
     GameObject& freeEnergy = FeatureFrame(s, *events, "FreeEnergy", "무료 행동력", "Free Energy", -80, 380, 9);
     tm.FreeEnergyTimeTxt = timer("FreeEnergyTimeTxt", freeEnergy, 0, -70);
-    FeatureFrame(s, *events, "EventTrack", "이벤트", "Events", 100, 380, 11);
-    FeatureFrame(s, *events, "StageEvent", "스테이지 이벤트", "Stage Event", 260, 380, 12);
+    BuildEventPage(*events, *tm._TitleEvent, tm, *s.reward, s.marks);
     pager.CrtMessge3 = bubble("CrtMessge3", *events);
 
     // Decorations that rise in over the play and hero pages.
