@@ -1,6 +1,8 @@
 // The lobby hub: lobby start, the battle result, version migrations, launch hand-over, pop-ups, back key.
 #include "lobby/TitleManager.h"
 
+#include "heroes/TitleHeroScript.h"
+
 #include <charconv>
 #include <string>
 
@@ -332,6 +334,7 @@ void TitleManager::backButton() {
         return;
     }
     if (shown(PopupBg)) {
+        if (auto* hero = battleui::Part<TitleHeroScript>(_TitleHero.get())) hero->PopUp_Closed();
         battleui::Show(PopupBg, false);
         battleui::Show(PopupShopInfoOb, false);
         battleui::Show(PopupbuyPopUpOb, false);

@@ -17,6 +17,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Widgets.h"
+#include "heroes/TitleHeroPage.h"
 #include "play/TitlePlayPage.h"
 
 using engine::GameObject;
@@ -399,6 +400,7 @@ void BuildTitleScene() {
     BuildPopups(s, canvas);
     BuildReward(s, canvas);
     BuildPlayPage(tm);
+    BuildHeroPage(tm, canvas);
     reward.titleHeroScript = tm._TitleHero;
     reward.titleShop = tm._TitleShop;
     panel.transform().SetAsLastSibling();

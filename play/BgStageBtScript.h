@@ -3,11 +3,13 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Inspected.h"
 
 class BgStageBtScript : public engine::Behaviour {
   public:
     int mapChapter = 1;
-    bool built = false;
+    bool built = false;  // its buttons exist
+    ENGINE_INSPECTED(BgStageBtScript, mapChapter, built)
 
     std::string TypeName() const override { return "BgStageBtScript"; }
     void Inspect(engine::FieldList& in) const override;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/BattleUi.h"
+#include "battle/MobileServicesBridge.h"
 #include "core/GameData.h"
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
@@ -29,9 +30,8 @@ void Se(const char* clip) { SoundManager::instance().PlaySe(clip); }
 TitlePlayScript::TitlePlayScript() { Bind("TestMapScroll", [this] { TestMapScroll(); }); }
 
 void TitlePlayScript::Inspect(engine::FieldList& in) const {
-    in.Field("b_gameMode", b_gameMode);
-    in.Field("SelectStageNum", SelectStageNum);
-    in.Field("scrollbar", scrollbar ? scrollbar->value() : 0.0f);
+    engine::ShowFields(in, *this, InspectedFields());
+    in.Field("scrollbar.value", scrollbar ? scrollbar->value() : 0.0f);
     int activePages = 0;
     for (const ObjectRef& layer : MapOb)
         if (layer && layer->activeSelf())

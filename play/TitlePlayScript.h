@@ -6,6 +6,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Inspected.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Widgets.h"
 
@@ -55,6 +56,14 @@ class TitlePlayScript : public engine::Behaviour {
     engine::Ref<TitleManager> _TitleManager;
     engine::Ref<TitleReward> _TitleReward;
     engine::Ref<MobileServicesBridge> _MobileServicesBridge;
+
+    // The inspector's list (platform/engine/Inspected.h); the scroll value and the active pages follow it.
+    ENGINE_INSPECTED(TitlePlayScript, b_gameMode, SelectStageNum, MapOb, StageOb, scrollbar, MapView, MapContent,
+                     EliteLockOb, HardModeOb, BattleOb, MapInfoUIOb, MapTitleTxt, MapProgressTxt, StarGetKeyTxt,
+                     PopupBg, PopupStageOb, PopupStageSkipOb, PopupRankingsOb, EnurgyTxt, StageTitleTxt,
+                     StageNameTxt, StageChargeTxt, StageGoldTxt, StageExpTxt, SkipCostTxt, StageNormalBadge,
+                     StageOtherBadge, StageStarOb, DropOb, RankMyNameTxt, RankMyRankTxt, RankMyStageTxt,
+                     RankTabNormal, RankTabElite, _TitleManager, _TitleReward, _MobileServicesBridge)
 
     // Switches between the normal and the elite map and refreshes the header.
     void stageSetting();

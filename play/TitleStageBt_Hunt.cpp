@@ -16,14 +16,12 @@
 using battleui::Show;
 
 void TitleStageBt_Hunt::Inspect(engine::FieldList& in) const {
-    in.Field("_StageNum", _StageNum);
-    in.Field("_chapterNum", _chapterNum);
-    in.Field("_StarNum", _StarNum);
-    in.Field("ScriptTxt", ScriptTxt ? ScriptTxt->text : std::string());
-    in.Field("starImg", starImg ? starImg->sprite : std::string());
-    in.Field("stageImg", stageImg ? stageImg->sprite : std::string());
-    in.Field("LastPointOb", LastPointOb && LastPointOb->activeSelf());
-    in.Field("ItemOb", ItemOb && ItemOb->activeSelf());
+    engine::ShowFields(in, *this, InspectedFields());
+    // What the button shows: its star and spot pictures and whether its markers are up.
+    in.Field("starImg.sprite", starImg ? starImg->sprite : std::string());
+    in.Field("stageImg.sprite", stageImg ? stageImg->sprite : std::string());
+    in.Field("LastPointOb.active", LastPointOb && LastPointOb->activeSelf());
+    in.Field("ItemOb.active", ItemOb && ItemOb->activeSelf());
 }
 
 void TitleStageBt_Hunt::initSet(int _chapter, int _stage, int _spotNum, int _star, bool _Last) {
@@ -86,8 +84,7 @@ void TitleStageBt_Hunt::RegisterTemplate(engine::Engine& engine) {
 }
 
 void BgStageBtScript::Inspect(engine::FieldList& in) const {
-    in.Field("mapChapter", mapChapter);
-    in.Field("built", built);
+    engine::ShowFields(in, *this, InspectedFields());
 }
 
 void BgStageBtScript::Start() { BuildButtons(); }

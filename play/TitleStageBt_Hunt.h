@@ -4,6 +4,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Inspected.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Widgets.h"
 
@@ -18,6 +19,8 @@ class TitleStageBt_Hunt : public engine::Behaviour {
     engine::Ref<engine::GameObject> LastPointOb, LastPointOb2, ItemOb;
     int _StageNum = 0, _chapterNum = 0, _StarNum = 0;
     engine::Ref<TitlePlayScript> TitleMain;
+    ENGINE_INSPECTED(TitleStageBt_Hunt, ScriptTxt, starImg, stageImg, LastPointOb, LastPointOb2, ItemOb, _StageNum,
+                     _chapterNum, _StarNum, TitleMain)
 
     std::string TypeName() const override { return "TitleStageBt_Hunt"; }
     void Inspect(engine::FieldList& in) const override;

@@ -1,0 +1,144 @@
+// The lobby's hero page: the three teams and the artifact row, the hero and artifact grids, the hero detail
+// view with its stat sheet and texts, and the level, rank, gear, reset and unlock upgrades.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Inspected.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Widgets.h"
+#include "units/HeroStats.h"
+
+class TitleManager;
+class TitleReward;
+
+// Sits on the hero page's frame. TitleHeroScript.cpp: start-up, tabs, teams, grids and the detail view;
+// TitleHeroScriptSheet.cpp: the stat sheet, the info and story pop-ups and the hero texts;
+// TitleHeroScriptUpgrades.cpp: level, rank, gear, reset and unlock.
+class TitleHeroScript : public engine::Behaviour {
+  public:
+    using ObjectRef = engine::Ref<engine::GameObject>;
+    using TextRef = engine::Ref<engine::Text>;
+
+    TitleHeroScript();
+    std::string TypeName() const override { return "TitleHeroScript"; }
+    void Inspect(engine::FieldList& in) const override;
+    void Start() override;
+    // Closes the info pop-up on every press of the primary pointer button.
+    void Update() override;
+
+    // ---- Screen state ----
+    bool HeroLayerOn = true;
+    int selectTeamNum = 1;
+    int selectSlotNum = 0;
+    int selectHeroNum = 0;
+    int selectGearNum = 0;
+    int selectBlessing = 0;
+    int PopUp_StoryNum = 0;
+    engine::Ref<TitleReward> _TitleReward;
+    engine::Ref<TitleManager> _TitleManager;
+
+    // The stat sheet of the hero on view (its fields bear the battle hero's names); hero_attribute among them.
+    units::HeroStats sheet;
+    // The refund of the open reset pop-up.
+    int returnSumGold = 0, returnSumEXP = 0, returnSumHeroShard = 0, returnSumEvolveStone = 0,
+        returnSumWSmeltingStone = 0, returnSumASmeltingStone = 0;
+
+    // The inspector's list (platform/engine/Inspected.h); the stat sheet's fields follow under their own
+    // names, with the sheet's three always-zero terms (hero_cSkill_atkRngP, hero_cSkill_hitP, hero_hit).
+    ENGINE_INSPECTED(TitleHeroScript, HeroLayerOn, selectTeamNum, selectSlotNum, selectHeroNum, selectGearNum,
+                     selectBlessing, PopUp_StoryNum, _TitleReward, _TitleManager, returnSumGold, returnSumEXP,
+                     returnSumHeroShard, returnSumEvolveStone, returnSumWSmeltingStone, returnSumASmeltingStone)
+
+    // ---- Scene parts ----
+    std::array<ObjectRef, 3> TeamButtons, TabButtons, TabLayers;
+    ObjectRef ArtifactLockOb, BlessingLockOb;
+    std::array<ObjectRef, 5> HeroSlotOb, ArtiSlotOb, ArtiSlotLockOb;
+    ObjectRef SlotMarkerOb, ArtiSlotMarkerOb, RosterMarkerOb, ArtiRosterMarkerOb;
+    std::array<ObjectRef, 12> HeroCellOb;
+    std::array<ObjectRef, 15> ArtiCellOb;
+    engine::Ref<engine::ScrollRect> HeroGridView, ArtiGridView;
+    ObjectRef ChoiceBgOb, InButtonOb, OutButtonOb;
+    ObjectRef HeroModelOb, HeroModelSlot;
+    TextRef HeroNameTxt, HeroRankTxt, HeroLevelTxt;
+    std::array<TextRef, 2> GearLvTxt;
+    std::array<ObjectRef, 2> GearIconOb, GearReadyOb, GearButtonOb;
+    ObjectRef GearRowOb;
+    std::array<ObjectRef, 3> SkillIconOb;
+    std::array<TextRef, 3> SkillLvTxt;
+    std::array<ObjectRef, 6> GroupIconOb;  // race Human, Elf, Werebeast, then strength, dexterity, intelligence
+    ObjectRef LevelUpPanel, RankUpPanel, UnlockPanel, UnlockButtonOb;
+    TextRef LvUpPieceTxt, LvUpExpTxt, RankUpPieceTxt, RankUpEvolveTxt, RankUpExpTxt, UnlockPieceTxt;
+    ObjectRef HeroStoryOb;
+    TextRef HeroStoryTxt;
+    // Artifact tab.
+    ObjectRef ArtiActionButtonOb, ArtiInfoOb;
+    TextRef ArtiActionTxt, ArtiNameTxt, ArtiInfoTxt;
+    // Pop-ups.
+    ObjectRef PopupBg, PopupInfoOb, PopupGearOb, PopupStoryOb, PopupRankUpOb, PopupResetOb, PopupArtifactOb,
+        PopupArtifactBg, PopupBlessingOb, PopupBlessingBg;
+    ObjectRef PopupInfoTitleOb;
+    std::array<TextRef, 3> InfoBodyTxt;
+    TextRef InfoTitleTxt;
+    ObjectRef PopupModelOb, PopupModelSlotStory, PopupModelSlotRank, PopupModelSlotReset;
+    TextRef StoryNameTxt, StoryPageTxt, StoryTxt;
+    TextRef RankOwnPieceTxt, RankOwnEvolveTxt, RankNameTxt, RankPieceTxt, RankEvolveTxt, RankExpTxt, RankLeftTxt,
+        RankRightTxt, RankSkillLeftTxt, RankSkillRightTxt;
+    std::array<ObjectRef, 2> RankSkillImgOb;
+    ObjectRef RankUpAnimeOb, RankUpAnimeModelOb;
+    TextRef GearTitleTxt, GearTopTxt, GearLevelTxt, GearStoneTxt, GearGoldTxt, GearNamesTxt, GearLeftTxt,
+        GearRightTxt;
+    std::array<ObjectRef, 6> GearStoneIconOb, GearTopIconOb;
+    ObjectRef GearImageOb, GearUpButtonOb;
+    TextRef ResetNameTxt, ResetLeftTxt, ResetRightTxt, ResetEggTxt;
+    std::array<ObjectRef, 2> ResetStoneIconOb;
+
+    // ---- Frame (TitleHeroScript.cpp) ----
+    void teamSetting(int _teamNum);
+    void LayerOn(int _num);
+    void armySetting(int _HeroNum);
+    void slotLoadSetting(int _slotNum);
+    void slotSetting();
+    void slotArmyInSet();
+    void slotArmyOutSet();
+    void Hero_StoryON(int _heroNum);
+    void Hero_StoryEnd();
+    void Crt_Animation();
+    void Crt_AnimationEnd();
+    void PopUp_End();
+    void PopUp_Closed();
+
+    // ---- Stat sheet and texts (TitleHeroScriptSheet.cpp) ----
+    void HeroStateSetting(int _heroNum);
+    void PopUp_Info(int _Num);
+    std::string HeroSkillNameSet(int _HeroNum, int _Num) const;
+    std::string HeroSkillInfoSet(int _HeroNum, int _Num) const;
+    std::string GearNameSet(int _HeroNum, int _num) const;
+    void PopUp_Story();
+    void PopUp_StoryNext(int _num);
+    std::string StorySet(int _HeroNum, int _Num) const;
+
+    // ---- Upgrades (TitleHeroScriptUpgrades.cpp) ----
+    void HeroLvUp();
+    void HeroRankPopUp();
+    void HeroRankLvUp();
+    void HeroRankLvUpAnime();
+    void HeroRankLvUpAnime2();
+    void HeroRankLvUpAnimeEndButton();
+    void PopUp_GearLvUp(int num);
+    void HeroGearLvUp();
+    void HeroResetPopUp();
+    void ResetMoneySetting();
+    void HeroResetReturn();
+    void HeroBuy();
+    void HeroBuyEnd();
+
+  private:
+    void ArmySettingHero(int id);
+    void ArmySettingArtifact(int id);
+    void ReplacePopupModel(engine::GameObject* slot, int id);
+    int resetHero_ = 0;  // the hero whose reset pop-up was opened
+};
