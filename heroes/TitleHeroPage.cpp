@@ -147,8 +147,8 @@ void BuildHeroRows(Hero& h, GameObject& layer) {
 
     GameObject& viewObject = Ui("HeroGridView", layer, 0, -420, 720, 220);
     h.HeroGridView = viewObject.AddComponent<engine::ScrollRect>();
-    GameObject& grid = Ui("HeroGrid", viewObject, 0, 75, 720, 600);
-    grid.transform().localScale = {0.55f, 0.55f, 1};
+    GameObject& grid = Ui("HeroGrid", viewObject, 0, 177, 720, 600);
+    grid.transform().localScale = {0.5f, 0.5f, 1};
     const auto& ids = core::keys::kHeroIds;
     static constexpr float kRowY[3] = {-114, -294, -474};
     static constexpr float kColX[4] = {-250, -80, 90, 260};
