@@ -1,4 +1,5 @@
-// Plays whole battles headless: the scene load, an optional team placed at level 6, and the frames to the end.
+// Plays whole battles headless: the scene load, an optional team placed at level 6, and the frames to the
+// end.
 #include "bench/BattlePlay.h"
 
 #include "battle/GameManager.h"
@@ -94,6 +95,7 @@ Outcome Play(const Battle& battle) {
     GameManager* gm = OpenBattle(eng, battle.mode, battle.stage, battle.heroes);
     if (gm == nullptr) return out;
     if (battle.heroes) PlaceTeam(*gm);
+    if (battle.autoSkills) gm->AutoInButton();
     gm->GameStartWave();
     while (out.seconds < kLongestBattle) {
         eng.Step(kFrame);

@@ -36,15 +36,26 @@ struct Battle {
     int mode;
     int stage;
     bool heroes;
+    bool autoSkills = false;  // auto mode on from the start: the heroes cast their skills as the gauges fill
 };
 
-// The battles the benchmarks time and the replay check pins: every mode without and with a team.
+// The battles the benchmarks time and the replay check pins: every mode without and with a team, and the
+// team in auto mode.
 constexpr Battle kBattles[] = {
-    {"Campaign1", 0, 1, false},       {"Campaign1Heroes", 0, 1, true},
-    {"Campaign20", 0, 20, false},     {"Campaign20Heroes", 0, 20, true},
-    {"Campaign600", 0, 600, false},   {"Campaign600Heroes", 0, 600, true},
-    {"BattleField", 10, 1, false},    {"BattleFieldHeroes", 10, 1, true},
-    {"PhantasmTower", 20, 1, false},  {"PhantasmTowerHeroes", 20, 1, true},
+    {"Campaign1", 0, 1, false},
+    {"Campaign1Heroes", 0, 1, true},
+    {"Campaign20", 0, 20, false},
+    {"Campaign20Heroes", 0, 20, true},
+    {"Campaign600", 0, 600, false},
+    {"Campaign600Heroes", 0, 600, true},
+    {"BattleField", 10, 1, false},
+    {"BattleFieldHeroes", 10, 1, true},
+    {"PhantasmTower", 20, 1, false},
+    {"PhantasmTowerHeroes", 20, 1, true},
+    {"Campaign20AutoSkills", 0, 20, true, true},
+    {"Campaign600AutoSkills", 0, 600, true, true},
+    {"BattleFieldAutoSkills", 10, 1, true, true},
+    {"PhantasmTowerAutoSkills", 20, 1, true, true},
 };
 
 // One battle from the scene load to its end (plus kAfterEnd), in an engine of its own.

@@ -226,6 +226,10 @@ class Army : public engine::Behaviour, public IDamageable, public units::HeroSta
     std::vector<engine::Ref<Enemy>> skillMonsters_;  // the last skill search, reused
     std::vector<engine::Ref<Army>> skillHeroes_;
     bool castThisPress_ = false;
+    // The repeating ready pulse of the skill circle ("ActiveRangeOn"), started and stopped here only.
+    void StartReadyPulse();
+    void StopReadyPulse();
+    bool readyPulse_ = false;
     void ChargeGauges(float deltaTime);
     void ShowAttack(int bullets, bool multiShot, int kind);
     void Burst(const char* effect);

@@ -94,7 +94,7 @@ void Army::ChargeGauges(float deltaTime) {
                 hero_aSkill_coolTime = hero_aSkill_coolTimeMax;
                 if (icon && !icon->gameObject().activeSelf()) {
                     icon->gameObject().SetActive(true);
-                    InvokeRepeating("ActiveRangeOn", 0.5f, 3);
+                    StartReadyPulse();
                 }
                 if (gm && gm->isAutoSkill) {
                     ActiveRangeOn();
@@ -114,7 +114,7 @@ void Army::ChargeGauges(float deltaTime) {
             icon->color = engine::Color(1, 1, 1, 0.5f);
         }
         skillOn = false;
-        CancelInvoke("ActiveRangeOn");
+        StopReadyPulse();
     }
 
     if (hero_rank >= 2) {

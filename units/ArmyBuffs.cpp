@@ -267,7 +267,7 @@ void Army::SilenceModeEnd() {
     hero_Silence = false;
     // The frame step withdrew the ready skill while the hero was silenced; a full gauge pulses again.
     if (skillOn || (hero_aSkill_coolTimeMax > 0 && hero_aSkill_coolTime >= hero_aSkill_coolTimeMax))
-        InvokeRepeating("ActiveRangeOn", 0.5f, 3);
+        StartReadyPulse();
 }
 void Army::BondageEnd() { hero_Bondage = false; }
 void Army::FaintEnd() { hero_Faint = false; }

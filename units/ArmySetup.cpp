@@ -36,6 +36,7 @@ Army::Army() {
 void Army::Inspect(engine::FieldList& in) const {
     engine::ShowFields(in, *this, units::HeroStats::InspectedFields());
     engine::ShowFields(in, *this, InspectedFields());
+    in.Field("SkillEnd", InvokeTimeLeft("SkillEnd"));  // above 0 while a cast's circle is up
     InspectBuffs(in);
 }
 

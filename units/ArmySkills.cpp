@@ -99,7 +99,7 @@ void Army::Skill(int _skillnum) {
     hero_aSkill_coolTime = 0;
     if (auto* icon = skillIcon.get()) icon->gameObject().SetActive(false);
     skillOn = false;
-    CancelInvoke("ActiveRangeOn");
+    StopReadyPulse();
     GameManager* gm = Controller();
     if (gm) gm->SkillSpine(heroNum);
     ActiveSkillEff();
@@ -448,6 +448,18 @@ void Army::rangeOn(int num) {
         engine::Destroy(circle, kRangeShown);
         if (!attack) ShowLabel(0, 1001, 0, 0.35f);
     }
+}
+
+void Army::StartReadyPulse() {
+    InvokeRepeating("ActiveRangeOn", 0.5f, 3);
+    readyPulse_ = true;
+}
+
+void Army::StopReadyPulse() {
+    // Held heroes stop it every frame: the search through the pending calls runs once.
+    if (!readyPulse_) return;
+    CancelInvoke("ActiveRangeOn");
+    readyPulse_ = false;
 }
 
 void Army::ActiveRangeOn() {

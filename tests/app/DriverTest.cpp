@@ -22,8 +22,8 @@ Result RunScript(const std::string& script, const std::string& extra = "",
     std::filesystem::create_directories(dir);
     auto file = dir / "script.txt";
     std::ofstream(file) << script;
-    std::string cmd = program + " --headless --data-dir " + (dir / "data").string() +
-                      " --script " + (extra.empty() ? file.string() : extra) + " 2>&1";
+    std::string cmd = program + " --headless --data-dir " + (dir / "data").string() + " --script " +
+                      (extra.empty() ? file.string() : extra) + " 2>&1";
     Result r{0, ""};
     FILE* p = popen(cmd.c_str(), "r");
     char buf[4096];
@@ -67,6 +67,14 @@ TEST(Driver, ExitStatusAndMessages) {
         {"backend season NoSuchStat\n", 2, "unknown statistic"},
         {"log sounds\nlog analytics\nlog links\nlog notifications\nlog weather\n", 2,
          "\"weather\" is not one of"},
+        // A number range holds for a number within it; until runs frames until its expectation holds.
+        {"scene GameScene\nexpect inspect GameManager mpPoint 99.5..100\n", 0, ""},
+        {"scene GameScene\nexpect inspect GameManager mpPoint 0..99\n", 1, "expected \"0..99\", got \"100\""},
+        {"scene GameScene\ntap gameStartButton\nuntil inspect GameManager gi_Wave 1..3 within 5\n", 0, ""},
+        {"scene GameScene\nuntil inspect GameManager mpPoint 500..600 within 0.5\n", 1,
+         "FAIL: expect inspect GameManager mpPoint: expected \"500..600\""},
+        {"scene GameScene\nuntil inspect GameManager mpPoint 1 within x\n", 2,
+         "until: within needs a number"},
     };
     for (auto& c : cases) {
         Result r = RunScript(c.script);

@@ -29,6 +29,10 @@ constexpr Expected kExpected[] = {
     {"Campaign600Heroes", 2491, 1, 5, 0, 0, 0, 1, 0x964036c6092ace3eull, 0x1e00244ad3037d8ull},
     {"PhantasmTower", 2367, 1, 5, 0, 0, 14, 1, 0xc0e07a8dc2cdec17ull, 0xc3264281eea5a175ull},
     {"PhantasmTowerHeroes", 10778, 5, 14, 0, 249828, 5, 1, 0x5ae196362a55cc07ull, 0xfb7b6e3afbacbe77ull},
+    {"Campaign20AutoSkills", 4981, 3, 0, 0, 0, 0, 2, 0x4a424d4f3699efb3ull, 0xd3d181ba0bc4781cull},
+    {"Campaign600AutoSkills", 2827, 1, 5, 0, 0, 0, 1, 0x964036c6092ace3eull, 0x46278d7b04300d13ull},
+    {"BattleFieldAutoSkills", 54000, 18, 0, 528, 11457429, 12, 0, 0x6e564adb981cda6bull, 0xc7849e0c76d61130ull},
+    {"PhantasmTowerAutoSkills", 28068, 16, 15, 0, 21437768, 4, 1, 0x1c13a1e98d1f7e34ull, 0x39b5c2d7268a0014ull},
 };
 
 class BattleReplay : public testing::TestWithParam<battleplay::Battle> {};
