@@ -1,8 +1,6 @@
 // The lobby hub: lobby start, the battle result, version migrations, launch hand-over, pop-ups, back key.
 #include "lobby/TitleManager.h"
 
-#include "heroes/TitleHeroScript.h"
-
 #include <charconv>
 #include <string>
 
@@ -12,6 +10,7 @@
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
+#include "heroes/TitleHeroScript.h"
 #include "lobby/Exclamation.h"
 #include "lobby/LobbyTexts.h"
 #include "lobby/NestedScrollManager.h"

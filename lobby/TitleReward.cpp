@@ -6,6 +6,7 @@
 #include "battle/BattleUi.h"
 #include "core/SoundManager.h"
 #include "core/Stores.h"
+#include "heroes/TitleHeroScript.h"
 #include "lobby/RewardTypes.h"
 #include "lobby/TitleManager.h"
 #include "platform/engine/FieldList.h"
@@ -115,4 +116,5 @@ void TitleReward::EndButton() {
     for (int k = 0; k < kCells; ++k) battleui::Show(battleui::Child(itemOb, {k}), false);
     gameObject().SetActive(false);
     SoundManager::instance().PlaySe("IE002");
+    if (auto* hero = battleui::Part<TitleHeroScript>(titleHeroScript.get())) hero->slotSetting();
 }

@@ -6,6 +6,7 @@
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
+#include "heroes/TitleHeroScript.h"
 #include "lobby/RewardBoxTable.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
@@ -213,6 +214,7 @@ void TitleReward::RewardsHeroEndButton() {
     if (engine::GameObject* model = skeletonAnimation.get()) engine::Destroy(model);
     skeletonAnimation.reset();
     SoundManager::instance().PlaySe("IE001");
+    if (auto* hero = battleui::Part<TitleHeroScript>(titleHeroScript.get())) hero->slotSetting();
 }
 
 // The unlock result on the book layer, without the book or the duplicate notice.
