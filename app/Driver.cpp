@@ -15,8 +15,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Inspected.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Inspected.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Widgets.h"
@@ -631,8 +631,9 @@ void Driver::RegisterEngineCommands() {
         });
     RegisterInspectable("Time", [&e = engine_](engine::FieldList& in) {
         in.Field("timeScale", e.timeScale());
-        in.Field("time", e.time());
-        in.Field("unscaledTime", e.unscaledTime());
+        // The game reads both clocks as floats.
+        in.Field("time", static_cast<float>(e.time()));
+        in.Field("unscaledTime", static_cast<float>(e.unscaledTime()));
         in.Field("deltaTime", e.deltaTime());
         in.Field("unscaledDeltaTime", e.unscaledDeltaTime());
         in.Field("frameCount", static_cast<long long>(e.frameCount()));

@@ -9,11 +9,15 @@
 #include "app/GameCommands.h"
 #include "battle/GameScene.h"
 #include "core/GameData.h"
+#include "core/LocalizerManager.h"
+#include "core/LocalizerObject.h"
 #include "core/LogoScene.h"
 #include "core/SoundClips.h"
 #include "lobby/TitleScene.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Inspected.h"
 #include "platform/services/Services.h"
 #include "platform/store/FolderLock.h"
 #include "platform/store/StoreInstall.h"
@@ -61,6 +65,14 @@ void RegisterGameCommands(Driver& driver) {
     RegisterStartupCommands(driver);
     RegisterSaveCommands(driver);
     driver.RegisterInspectable("GameData", [](engine::FieldList& in) { GameData::Instance().Inspect(in); });
+    driver.RegisterInspectable("LocalizerManager", [](engine::FieldList& in) {
+        using Localizer::LocalizerManager;
+        in.Put("Languages", engine::InspectValue(LocalizerManager::Languages));
+        in.Field("SelectedLanguage", LocalizerManager::SelectedLanguage());
+        std::vector<std::string> objects;
+        for (const auto* o : LocalizerManager::objects()) objects.push_back(o->gameObject().name);
+        in.Put("objects", engine::InspectValue(objects));
+    });
 }
 
 }  // namespace app

@@ -43,28 +43,7 @@ engine::Vector3 Card::SlotPosition() const {
     return {SlotX(myPosNum, gm ? gm->cardNum : myPosNum + 1), kHandY, 0};
 }
 
-void Card::Inspect(engine::FieldList& in) const {
-    in.Field("cardNum", cardNum);
-    in.Field("cardLv", cardLv);
-    in.Field("cardRank", cardRank);
-    in.Field("myPosNum", myPosNum);
-    in.Field("currentState", static_cast<int>(currentState));
-    in.Field("CurrentAnimation", CurrentAnimation);
-    in.Field("hero_attribute", hero_attribute);
-    in.Field("hero_atkRng", hero_atkRng);
-    in.Field("af_mon_allDamage", af_mon_allDamage);
-    in.Field("af_mon_tickDamage", af_mon_tickDamage);
-    in.Field("af_mon_mvDown", af_mon_mvDown);
-    in.Field("af_hero_manaRecovery", af_hero_manaRecovery);
-    in.Field("af_hero_coolDown", af_hero_coolDown);
-    in.Field("af_durationTime", af_durationTime);
-    in.Field("af_hero_strHeroEnhance", af_hero_strHeroEnhance);
-    in.Field("af_hero_dexHeroEnhance", af_hero_dexHeroEnhance);
-    in.Field("af_hero_intHeroEnhance", af_hero_intHeroEnhance);
-    in.Field("af_hero_strHeroSummon", af_hero_strHeroSummon);
-    in.Field("af_hero_dexHeroSummon", af_hero_dexHeroSummon);
-    in.Field("af_hero_intHeroSummon", af_hero_intHeroSummon);
-}
+void Card::Inspect(engine::FieldList& in) const { engine::ShowFields(in, *this, InspectedFields()); }
 
 void Card::Start() { CurrentAnimation = "ST"; }
 

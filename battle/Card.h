@@ -4,6 +4,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Inspected.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Widgets.h"
@@ -52,6 +53,17 @@ class Card : public engine::Behaviour {
           af_hero_coolDown = 0, af_durationTime = 0, af_hero_strHeroEnhance = 0, af_hero_dexHeroEnhance = 0,
           af_hero_intHeroEnhance = 0, af_hero_strHeroSummon = 0, af_hero_dexHeroSummon = 0,
           af_hero_intHeroSummon = 0;
+
+    // The inspector's list: every field above (platform/engine/Inspected.h); a new field goes here too.
+    ENGINE_INSPECTED(Card, skeletonAnimation, cardObject, currentState, defaultPosition, targetPosition,
+                     LvTxt, cardNum, MdownPosition, MupPosition, nameCanvas, HeroNameTxt, CardBgSprite,
+                     CardChSprite, FrontSprite, PropertySprite, StarSprite, StarSprite2, attackCircle,
+                     PossibleOb, ImPossibleOb, attackRange, fTime, cardLv, cardRank, myPosNum,
+                     CurrentAnimation, PlatformOb, hero_attribute, hero_atkRng, hero_atkRngX, hero_atkRngY,
+                     af_mon_allDamage, af_mon_tickDamage, af_mon_mvDown, af_hero_manaRecovery,
+                     af_hero_coolDown, af_durationTime, af_hero_strHeroEnhance, af_hero_dexHeroEnhance,
+                     af_hero_intHeroEnhance, af_hero_strHeroSummon, af_hero_dexHeroSummon,
+                     af_hero_intHeroSummon)
 
     // Where a new card is dealt from, and the hand's row.
     static constexpr engine::Vector3 kDealPoint{4, -5, 0};

@@ -7,7 +7,9 @@
 #include "platform/services/Device.h"
 #include "platform/services/MobileServices.h"
 
-void MobileServicesBridge::Inspect(engine::FieldList& in) const { in.Field("adNum", adNum); }
+void MobileServicesBridge::Inspect(engine::FieldList& in) const {
+    engine::ShowFields(in, *this, InspectedFields());
+}
 
 void MobileServicesBridge::Awake() {
     engine::Engine* e = engine::Engine::TryCurrent();

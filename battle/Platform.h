@@ -3,8 +3,9 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/FieldList.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Inspected.h"
 #include "platform/engine/Ref.h"
 
 class Platform : public engine::Behaviour {
@@ -16,6 +17,10 @@ class Platform : public engine::Behaviour {
     int PlatformNum = 0;                           // 1-based number in the stage's creation order
     engine::Ref<engine::GameObject> PossibleOb;    // green marker
     engine::Ref<engine::GameObject> ImPossibleOb;  // red marker
+
+    // The inspector's list: every field above (platform/engine/Inspected.h); a new field goes here too.
+    ENGINE_INSPECTED(Platform, PlatformNum, ArmyLv, ArmyInfo, ArmySpwnNum, hero_attribute, PossibleOb,
+                     ImPossibleOb)
 
     static constexpr int kMaxLevel = 12;
 
@@ -52,11 +57,5 @@ class Platform : public engine::Behaviour {
 
     // Kept in the header so that the map builder can find platforms without linking the battle library.
     std::string TypeName() const override { return "Platform"; }
-    void Inspect(engine::FieldList& in) const override {
-        in.Field("PlatformNum", PlatformNum);
-        in.Field("ArmyLv", ArmyLv);
-        in.Field("ArmyInfo", ArmyInfo);
-        in.Field("ArmySpwnNum", ArmySpwnNum);
-        in.Field("hero_attribute", hero_attribute);
-    }
+    void Inspect(engine::FieldList& in) const override { engine::ShowFields(in, *this, InspectedFields()); }
 };

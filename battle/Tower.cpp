@@ -138,13 +138,4 @@ void Tower::ShowHp() {
     if (HpText) HpText->text = engine::format::Float(currentHP);
 }
 
-void Tower::Inspect(engine::FieldList& in) const {
-    in.Field("TowerNum", TowerNum);
-    in.Field("currentHP", currentHP);
-    in.Field("tower_atk", tower_atk);
-    in.Field("tower_atkSpd", tower_atkSpd);
-    in.Field("tower_atkRangeX", tower_atkRangeX);
-    in.Field("tower_atkRangeY", tower_atkRangeY);
-    in.Field("CurrentAnimation", CurrentAnimation);
-    in.Field("currentState", static_cast<int>(currentState));
-}
+void Tower::Inspect(engine::FieldList& in) const { engine::ShowFields(in, *this, InspectedFields()); }

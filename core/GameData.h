@@ -71,11 +71,12 @@ class GameData {
     ENGINE_INSPECTED(GameData, isPrepareGame, useResurrection, PlayFabID, PlayFabName, PlayFabIcon,
                      ClientGameVer, ClientGameVerStr, ServerGameVer, AdventureMax, SanctuaryFMax, TtowerFMax,
                      MyRanking, MyE_Ranking, MySanctuary_Ranking, MyBF01_Ranking, MyMtower_Ranking,
-                     MyTtower_Ranking, BF01_Ver, BF01_setVer, Mtower_Ver, Mtower_setVer, Ttower_Ver, sRankingsName,
-                     sE_RankingsName, sSanctuary_RankingsName, sBF01_RankingsName, sMtower_RankingsName, sRankings,
-                     sE_Rankings, sSanctuary_Rankings, sBF01_Rankings, sMtower_Rankings, sRankingsAvatar,
-                     sE_RankingsAvatar, sSanctuary_RankingsAvatar, sBF01_RankingsAvatar, sMtower_RankingsAvatar,
-                     BF01previousRank, BF01previousScore, MtowerpreviousRank, MtowerpreviousScore)
+                     MyTtower_Ranking, BF01_Ver, BF01_setVer, Mtower_Ver, Mtower_setVer, Ttower_Ver,
+                     sRankingsName, sE_RankingsName, sSanctuary_RankingsName, sBF01_RankingsName,
+                     sMtower_RankingsName, sRankings, sE_Rankings, sSanctuary_Rankings, sBF01_Rankings,
+                     sMtower_Rankings, sRankingsAvatar, sE_RankingsAvatar, sSanctuary_RankingsAvatar,
+                     sBF01_RankingsAvatar, sMtower_RankingsAvatar, BF01previousRank, BF01previousScore,
+                     MtowerpreviousRank, MtowerpreviousScore)
     void Inspect(engine::FieldList& in) const;
 
     // Catalogue: texts (GameDataTexts.cpp)

@@ -19,8 +19,8 @@ void LocalizerObject::Awake() {
 void LocalizerObject::OnDestroy() { LocalizerManager::Remove(this); }
 
 void LocalizerObject::Inspect(engine::FieldList& in) const {
-    in.Field("lastLanguage", lastLanguage);
-    in.Field("component", component ? component->TypeName() : std::string("none"));
+    engine::ShowFields(in, *this, InspectedFields());
+    in.Field("component.type", component ? component->TypeName() : std::string("none"));
 }
 
 }  // namespace Localizer

@@ -148,18 +148,17 @@ void SoundManager::Inspect(engine::FieldList& in) const {
     in.Field("volume.bgm", volume.bgm);
     in.Field("volume.se", volume.se);
     in.Field("volume.mute", volume.mute);
-    in.Field("bgmSource.clip", bgmSource ? bgmSource->clip.name : std::string());
+    engine::ShowFields(in, *this, InspectedFields());
     in.Field("bgmSource.isPlaying", bgmSource && bgmSource->isPlaying());
     int busy = 0;
     for (auto* s : seSources)
         if (s && s->isPlaying()) ++busy;
     in.Field("seSources.playing", busy);
-    std::vector<std::string> waiting;
-    for (int i : seRequestQueue)
-        waiting.push_back(i >= 0 && i < static_cast<int>(seClips.size())
-                              ? seClips[static_cast<size_t>(i)].name
-                              : std::to_string(i));
-    in.Field("seRequestQueue", waiting);
-    in.Field("seClips", static_cast<int>(seClips.size()));
-    in.Field("bgmClips", static_cast<int>(bgmClips.size()));
+    // The last music and the last effect this engine's player started.
+    std::string lastBgm = "none", lastSe = "none";
+    if (auto* e = engine::Engine::TryCurrent())
+        for (const auto& entry : SoundManagerLog::Of(*e).entries())
+            (entry.music ? lastBgm : lastSe) = entry.clip;
+    in.Field("lastBgm", lastBgm);
+    in.Field("lastSe", lastSe);
 }

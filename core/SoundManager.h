@@ -9,6 +9,7 @@
 #include "core/SoundManagerLog.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Inspected.h"
 #include "platform/engine/Ref.h"
 
 namespace engine {
@@ -36,6 +37,11 @@ class SoundManager : public engine::Behaviour {
     engine::AudioSource* bgmSource = nullptr;  // the music channel, looping
     std::array<engine::AudioSource*, cNumChannel> seSources{};
     std::deque<int> seRequestQueue;  // effect clip positions waiting to start
+
+    // The inspector's list: every field above (platform/engine/Inspected.h), then the volume record's and
+    // the last music and effect started (SoundManager.cpp).
+    ENGINE_INSPECTED(SoundManager, seClips, bgmClips, seIndexes, bgmIndexes, cNumChannel, bgmSource,
+                     seSources, seRequestQueue)
 
     // The player of the open scene: the known one, else one found in the scene, else a new object
     // "SoundManager" carrying one. A scene load destroys it with the scene.

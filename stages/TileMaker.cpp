@@ -55,14 +55,4 @@ void TileMaker::remove() {
     engine::Destroy(gameObject());
 }
 
-void TileMaker::Inspect(engine::FieldList& in) const {
-    in.Field("stageNum", stageNum);
-    in.Field("platformNum", platformNum);
-    in.Field("movePath", static_cast<int>(movePath.size()));
-    std::string points;
-    for (const MovePath& p : movePath) {
-        if (!points.empty()) points += ' ';
-        points += std::to_string(p.x) + "," + std::to_string(p.y);
-    }
-    in.Field("points", points);
-}
+void TileMaker::Inspect(engine::FieldList& in) const { engine::ShowFields(in, *this, InspectedFields()); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Inspected.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Resources.h"
 #include "stages/MapGrid.h"
@@ -42,4 +43,9 @@ class TileMaker : public engine::Behaviour {
   private:
     int stageNum = 0;
     int platformNum = 0;
+
+  public:
+    // The inspector's list: every field of the class (platform/engine/Inspected.h); a new field goes here
+    // too.
+    ENGINE_INSPECTED(TileMaker, tileTemplates, movePath, stageNum, platformNum, startX, startY)
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Inspected.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
@@ -91,8 +92,8 @@ class Army : public engine::Behaviour, public IDamageable, public units::HeroSta
                      G_bulletMax, G_demFontNum, G_sumDam, damageOb, sTime, asTime, hero_aSkill_coolTime,
                      hero_bSkill_coolTime, skillOn, skillTime, skillIcon, SkillBar, b_SkillBar, hero_Silence,
                      hero_Bondage, hero_Faint, hero_Sleep, hero_CC, skillRange, attackRange, autoskillRange,
-                     skillEndTarget, movePath, tanFadeSpeed, skillIconSize, searchingMonPos, startX, startY, tan_,
-                     enableAttack, lvUpskeletonAnimation, ScriptTxt, LvOb)
+                     skillEndTarget, movePath, tanFadeSpeed, skillIconSize, searchingMonPos, startX, startY,
+                     tan_, enableAttack, lvUpskeletonAnimation, ScriptTxt, LvOb)
 
     Army();
     std::string TypeName() const override { return "Army"; }

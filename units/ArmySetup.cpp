@@ -12,8 +12,8 @@
 #include "platform/engine/Tween.h"
 #include "platform/engine/Widgets.h"
 #include "units/Army.h"
-#include "units/HeroTables.h"
 #include "units/Enemy.h"
+#include "units/HeroTables.h"
 #include "units/UnitParts.h"
 #include "units/damageFont.h"
 

@@ -102,14 +102,14 @@ class Enemy : public engine::Behaviour, public IDamageable {
     // The inspector's list: every field above (platform/engine/Inspected.h); a new field goes here too.
     ENGINE_INSPECTED(Enemy, monNum, monBoss, StageNum, MonScore, level, mon_hp, mon_def, mon_block, mon_dodge,
                      mon_mvSpd, df_mon_def, df_mon_block, df_mon_dodge, df_mon_mvSpd, mon_aSkill_coolTime,
-                     mon_sizeNum, mon_debuffAtk_bulletMax, mon_damage, mon_damageTower, mon_atk_rng, mon_atk_rngX,
-                     mon_atk_rngY, mon_aSkill_rng, mon_aSkill_rngX, mon_aSkill_rngY, _ccEfPosY, mon_sizeScale,
-                     mon_sizePosY, bSilence, bBondage, bFaint, bSleep, bFear, bCCProtection, bDebuffProtection,
-                     BarPos, hpBar, hpBarBG, spBarPos, spBar, spBarBG, monIcon1, monIcon2, monIcon3, effGameObject,
-                     tempMonObj, damageOb, shieldOb, CurrentAnimation, currentState, currentHP, maxHP, ShieldHp,
-                     MonHit, movePath, nowCount, maxCount, fTime, aTime, skillTime, HitTime, nowPos, targetPos,
-                     mon_horror, mon_Silence, mon_Bondage, mon_Faint, mon_Sleep, mon_P_Shield, mon_nuckback, Death,
-                     restartNum, startX, startY)
+                     mon_sizeNum, mon_debuffAtk_bulletMax, mon_damage, mon_damageTower, mon_atk_rng,
+                     mon_atk_rngX, mon_atk_rngY, mon_aSkill_rng, mon_aSkill_rngX, mon_aSkill_rngY, _ccEfPosY,
+                     mon_sizeScale, mon_sizePosY, bSilence, bBondage, bFaint, bSleep, bFear, bCCProtection,
+                     bDebuffProtection, BarPos, hpBar, hpBarBG, spBarPos, spBar, spBarBG, monIcon1, monIcon2,
+                     monIcon3, effGameObject, tempMonObj, damageOb, shieldOb, CurrentAnimation, currentState,
+                     currentHP, maxHP, ShieldHp, MonHit, movePath, nowCount, maxCount, fTime, aTime,
+                     skillTime, HitTime, nowPos, targetPos, mon_horror, mon_Silence, mon_Bondage, mon_Faint,
+                     mon_Sleep, mon_P_Shield, mon_nuckback, Death, restartNum, startX, startY)
 
     Enemy();
     std::string TypeName() const override { return "Enemy"; }

@@ -94,27 +94,26 @@ struct HeroStats {
     HeroManaBonus manaBonus = HeroManaBonus::None;
 
     // The inspector's list: every field above, checked against the member count (HeroStats.cpp).
-    ENGINE_INSPECTED(HeroStats, heroNum, ArmyStar, df_hero_atkSpd, df_hero_atkRng, df_hero_damage, df_hero_cri,
-                     df_hero_atkCri, df_hero_pierce, df_hero_aSkill_coolTimeMax, bl_hm_atk, bl_ef_atk, bl_wb_atk,
-                     bl_hm_pierce, bl_ef_pierce, bl_wb_pierce, bl_hm_atkCri, bl_ef_cri, bl_wb_atkSpd, wp_atk,
-                     wp_atkCri, wp_atkSpd, wp_cri, am_coolTimeMinus, am_damagePlus, am_atkRng, am_pierce,
-                     hero_specialAbility, hero_cSkill_damageP, hero_cSkill_atkSpdP, hero_cSkill_criP,
-                     hero_cSkill_atkCriP, hero_cSkill_pierceP, hero_cSkill_aSkillCoolTimeMinus,
-                     hero_cSkill_SA_chance, hero_cSkill_SA_durationTime, hero_cSkill_SA_rng, hero_cSkill_SA_rngX,
-                     hero_cSkill_SA_rngY, hero_cSkill_SA_manaDrainNum, hero_cSkill_SA_manaRecoveryTime,
-                     hero_aSkill_specialAbility, hero_aSkill_atk, hero_aSkill_rng, hero_aSkill_rngX,
-                     hero_aSkill_rngY, hero_aSkill_bombRng, hero_aSkill_bombRngX, hero_aSkill_bombRngY,
-                     hero_aSkill_durationTime, hero_aSkill_SA_durationTime, hero_aSkill_SA_heartGuardian,
-                     hero_aSkill_SA_teleportNum, hero_aSkill_SA_manaRecovery, hero_aSkill_SA_defDown,
-                     hero_aSkill_SA_mvDown, hero_bSkill_specialAbility, hero_bSkill_durationTime, hero_bSkill_rng,
-                     hero_bSkill_rngX, hero_bSkill_rngY, hero_bSkill_team_damageP, hero_bSkill_team_atkRngP,
-                     hero_bSkill_team_atkCriP, hero_bSkill_team_pierceP, hero_bSkill_mon_defMinus,
-                     hero_bSkill_mon_mvSpdMinus, hero_bSkill_team_coolTimeMinus, hero_attribute, hero_basicAtk,
-                     hero_atk, hero_damage, hero_atkSpd, hero_atkRng, hero_atkRngX, hero_atkRngY, hero_cri,
-                     hero_atkCri, hero_pierce, hero_specialAtk_chance, hero_specialAtk_bulletMax,
-                     hero_specialAtk_count, hero_specialAtk_bombRng, hero_specialAtk_bombRngX,
-                     hero_specialAtk_bombRngY, hero_aSkill_coolTimeMax, hero_bSkill_coolTimeMax,
-                     tribeBuff_hm_atkSpd, tribeBuff_ef_atkCri, tribeBuff_wb_cri, hero_rank, manaBonus)
+    ENGINE_INSPECTED(
+        HeroStats, heroNum, ArmyStar, df_hero_atkSpd, df_hero_atkRng, df_hero_damage, df_hero_cri,
+        df_hero_atkCri, df_hero_pierce, df_hero_aSkill_coolTimeMax, bl_hm_atk, bl_ef_atk, bl_wb_atk,
+        bl_hm_pierce, bl_ef_pierce, bl_wb_pierce, bl_hm_atkCri, bl_ef_cri, bl_wb_atkSpd, wp_atk, wp_atkCri,
+        wp_atkSpd, wp_cri, am_coolTimeMinus, am_damagePlus, am_atkRng, am_pierce, hero_specialAbility,
+        hero_cSkill_damageP, hero_cSkill_atkSpdP, hero_cSkill_criP, hero_cSkill_atkCriP, hero_cSkill_pierceP,
+        hero_cSkill_aSkillCoolTimeMinus, hero_cSkill_SA_chance, hero_cSkill_SA_durationTime,
+        hero_cSkill_SA_rng, hero_cSkill_SA_rngX, hero_cSkill_SA_rngY, hero_cSkill_SA_manaDrainNum,
+        hero_cSkill_SA_manaRecoveryTime, hero_aSkill_specialAbility, hero_aSkill_atk, hero_aSkill_rng,
+        hero_aSkill_rngX, hero_aSkill_rngY, hero_aSkill_bombRng, hero_aSkill_bombRngX, hero_aSkill_bombRngY,
+        hero_aSkill_durationTime, hero_aSkill_SA_durationTime, hero_aSkill_SA_heartGuardian,
+        hero_aSkill_SA_teleportNum, hero_aSkill_SA_manaRecovery, hero_aSkill_SA_defDown,
+        hero_aSkill_SA_mvDown, hero_bSkill_specialAbility, hero_bSkill_durationTime, hero_bSkill_rng,
+        hero_bSkill_rngX, hero_bSkill_rngY, hero_bSkill_team_damageP, hero_bSkill_team_atkRngP,
+        hero_bSkill_team_atkCriP, hero_bSkill_team_pierceP, hero_bSkill_mon_defMinus,
+        hero_bSkill_mon_mvSpdMinus, hero_bSkill_team_coolTimeMinus, hero_attribute, hero_basicAtk, hero_atk,
+        hero_damage, hero_atkSpd, hero_atkRng, hero_atkRngX, hero_atkRngY, hero_cri, hero_atkCri, hero_pierce,
+        hero_specialAtk_chance, hero_specialAtk_bulletMax, hero_specialAtk_count, hero_specialAtk_bombRng,
+        hero_specialAtk_bombRngX, hero_specialAtk_bombRngY, hero_aSkill_coolTimeMax, hero_bSkill_coolTimeMax,
+        tribeBuff_hm_atkSpd, tribeBuff_ef_atkCri, tribeBuff_wb_cri, hero_rank, manaBonus)
 };
 
 // Computes a hero's stats from scratch. The star is taken as at most 12. An id that names none of the twelve

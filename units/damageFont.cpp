@@ -14,8 +14,7 @@ damageFont::damageFont() {
 }
 
 void damageFont::Inspect(engine::FieldList& in) const {
-    in.Field("gi_damege", gi_damege);
-    in.Field("gi_num", gi_num);
+    engine::ShowFields(in, *this, InspectedFields());
     in.Field("text", ScriptTxt ? ScriptTxt->text : std::string());
 }
 

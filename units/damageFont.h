@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Inspected.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Widgets.h"
 
@@ -18,6 +19,9 @@ class damageFont : public engine::Behaviour {
     engine::Ref<engine::Text> ScriptTxt;
     int gi_damege = 0;  // value kept for a delayed label
     int gi_num = 0;     // text code kept for a delayed label
+
+    // The inspector's list: every field above (platform/engine/Inspected.h); a new field goes here too.
+    ENGINE_INSPECTED(damageFont, ScriptTxt, gi_damege, gi_num)
 
     damageFont();
     std::string TypeName() const override { return "damageFont"; }

@@ -5,12 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
-void tanScript::Inspect(engine::FieldList& in) const {
-    in.Field("speed", speed);
-    in.Field("tanTarget.x", tanTarget.x);
-    in.Field("tanTarget.y", tanTarget.y);
-    in.Field("tanTarget.z", tanTarget.z);
-}
+void tanScript::Inspect(engine::FieldList& in) const { engine::ShowFields(in, *this, InspectedFields()); }
 
 void tanScript::Start() {
     if (flash.valid()) {

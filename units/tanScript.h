@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Inspected.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
@@ -28,6 +29,10 @@ class tanScript : public engine::Behaviour {
     engine::Vector3 rotationOffset;
     int SoundNum = 0;                                       // 1 plays "etfx_explosion_rocket" at the impact
     std::vector<engine::Ref<engine::GameObject>> Detached;  // children released at the impact
+
+    // The inspector's list: every field above (platform/engine/Inspected.h); a new field goes here too.
+    ENGINE_INSPECTED(tanScript, speed, tanTarget, hit, flash, hitScaleNum, UseFirePointRotation,
+                     rotationOffset, SoundNum, Detached)
 
     std::string TypeName() const override { return "tanScript"; }
     void Inspect(engine::FieldList& in) const override;

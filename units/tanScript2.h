@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Inspected.h"
 #include "platform/engine/Math.h"
 
 class tanScript2 : public engine::Behaviour {
@@ -10,6 +11,10 @@ class tanScript2 : public engine::Behaviour {
     float speed = 15;
     engine::Vector3 tanTarget;
 
+    // The inspector's list: every field above (platform/engine/Inspected.h); a new field goes here too.
+    ENGINE_INSPECTED(tanScript2, speed, tanTarget)
+
     std::string TypeName() const override { return "tanScript2"; }
+    void Inspect(engine::FieldList& in) const override { engine::ShowFields(in, *this, InspectedFields()); }
     void Update() override;
 };

@@ -58,4 +58,8 @@ class AudioLog {
     std::vector<Play> plays_;
 };
 
+// The inspector shows a clip by its name and a source by the clip it holds ("" for none).
+inline std::string InspectText(const AudioClip& c) { return c.name; }
+inline std::string InspectText(const AudioSource& s) { return s.clip.name; }
+
 }  // namespace engine

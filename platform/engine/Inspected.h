@@ -4,16 +4,18 @@
 //     ENGINE_INSPECTED(Enemy, monNum, monBoss, mon_hp, ...)
 // which defines `static constexpr auto InspectedFields()`, a table of (name, member) pairs, and its Inspect
 // calls `engine::ShowFields(in, *this, InspectedFields())` before anything it computes. The driver's inspect
-// prints the table, and tests read the names through `engine::InspectedNames(C::InspectedFields())`, so a field
-// added to the class goes into the macro beside it and shows up everywhere at once. A plain aggregate (a
-// struct of stats) can also have its table checked against its member count at compile time with
+// prints the table, and tests read the names through `engine::InspectedNames(C::InspectedFields())`, so a
+// field added to the class goes into the macro beside it and shows up everywhere at once. A plain aggregate
+// (a struct of stats) can also have its table checked against its member count at compile time with
 // `engine::AggregateArity`.
 //
-// Values print as the inspector wants them read back: numbers in the shortest form that reads back to the same
-// value, lists element by element "[a, b]", vectors "(x, y, z)", objects and components by their object's name
+// Values print as the inspector wants them read back: numbers in the shortest form that reads back to the
+// same value, lists element by element "[a, b]", maps by key "{k: v}", vectors "(x, y, z)", objects and
+// components by their object's name
 // ("none" when gone), enums by their number. A type of the game shows itself with a free function
 // `std::string InspectText(const T&)` found beside the type.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -21,6 +23,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/FieldList.h"
@@ -54,9 +57,9 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 template <class T>
-struct IsArray : std::false_type {};
-template <class T, size_t N>
-struct IsArray<std::array<T, N>> : std::true_type {};
+struct IsPair : std::false_type {};
+template <class A, class B>
+struct IsPair<std::pair<A, B>> : std::true_type {};
 template <class T>
 struct IsRef : std::false_type {};
 template <class T>
@@ -68,7 +71,9 @@ concept HasInspectText = requires(const T& v) {
 };
 
 template <class T>
-concept HasGameObjectName = requires(const T& v) { v.gameObject().name; };
+concept HasGameObjectName = requires(const T& v) {
+    v.gameObject().name;
+};
 
 template <class T>
 std::string ObjectName(const T* p) {
@@ -94,15 +99,32 @@ std::string InspectValue(const T& v) {
         return std::to_string(v);
     } else if constexpr (std::is_enum_v<V>) {
         return std::to_string(static_cast<long long>(v));
-    } else if constexpr (std::is_same_v<V, std::string>) {
-        return v;
+    } else if constexpr (std::is_convertible_v<const V&, std::string_view>) {
+        return std::string(std::string_view(v));
     } else if constexpr (std::is_same_v<V, Vector2>) {
         return "(" + ShortestNumber(v.x) + ", " + ShortestNumber(v.y) + ")";
     } else if constexpr (std::is_same_v<V, Vector3>) {
         return "(" + ShortestNumber(v.x) + ", " + ShortestNumber(v.y) + ", " + ShortestNumber(v.z) + ")";
     } else if constexpr (detail::IsRef<V>::value) {
         return detail::ObjectName(v.get());
-    } else if constexpr (detail::IsVector<V>::value || detail::IsArray<V>::value || std::is_array_v<V>) {
+    } else if constexpr (detail::IsPair<V>::value) {
+        return InspectValue(v.first) + ": " + InspectValue(v.second);
+    } else if constexpr (requires {
+                             typename V::key_type;
+                             typename V::mapped_type;
+                         }) {
+        // A map, in key order whatever its own order: "{key: value, ...}".
+        std::vector<std::pair<typename V::key_type, const typename V::mapped_type*>> rows;
+        for (const auto& [key, value] : v) rows.emplace_back(key, &value);
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::string s = "{";
+        for (size_t i = 0; i < rows.size(); ++i)
+            s += (i ? ", " : "") + InspectValue(rows[i].first) + ": " + InspectValue(*rows[i].second);
+        return s + "}";
+    } else if constexpr (std::is_array_v<V> || requires {
+                             v.begin();
+                             v.end();
+                         }) {
         std::string s = "[";
         bool first = true;
         for (const auto& e : v) {
@@ -177,21 +199,25 @@ constexpr size_t AggregateArity() {
 // ---- The table macro: ENGINE_INSPECTED(Class, field, field, ...) ----
 #define ENGINE_INSPECTED_PARENS ()
 #define ENGINE_INSPECTED_EXPAND(...) \
-    ENGINE_INSPECTED_EXPAND4(ENGINE_INSPECTED_EXPAND4(ENGINE_INSPECTED_EXPAND4(ENGINE_INSPECTED_EXPAND4(__VA_ARGS__))))
+    ENGINE_INSPECTED_EXPAND4(        \
+        ENGINE_INSPECTED_EXPAND4(ENGINE_INSPECTED_EXPAND4(ENGINE_INSPECTED_EXPAND4(__VA_ARGS__))))
 #define ENGINE_INSPECTED_EXPAND4(...) \
-    ENGINE_INSPECTED_EXPAND3(ENGINE_INSPECTED_EXPAND3(ENGINE_INSPECTED_EXPAND3(ENGINE_INSPECTED_EXPAND3(__VA_ARGS__))))
+    ENGINE_INSPECTED_EXPAND3(         \
+        ENGINE_INSPECTED_EXPAND3(ENGINE_INSPECTED_EXPAND3(ENGINE_INSPECTED_EXPAND3(__VA_ARGS__))))
 #define ENGINE_INSPECTED_EXPAND3(...) \
-    ENGINE_INSPECTED_EXPAND2(ENGINE_INSPECTED_EXPAND2(ENGINE_INSPECTED_EXPAND2(ENGINE_INSPECTED_EXPAND2(__VA_ARGS__))))
+    ENGINE_INSPECTED_EXPAND2(         \
+        ENGINE_INSPECTED_EXPAND2(ENGINE_INSPECTED_EXPAND2(ENGINE_INSPECTED_EXPAND2(__VA_ARGS__))))
 #define ENGINE_INSPECTED_EXPAND2(...) \
-    ENGINE_INSPECTED_EXPAND1(ENGINE_INSPECTED_EXPAND1(ENGINE_INSPECTED_EXPAND1(ENGINE_INSPECTED_EXPAND1(__VA_ARGS__))))
+    ENGINE_INSPECTED_EXPAND1(         \
+        ENGINE_INSPECTED_EXPAND1(ENGINE_INSPECTED_EXPAND1(ENGINE_INSPECTED_EXPAND1(__VA_ARGS__))))
 #define ENGINE_INSPECTED_EXPAND1(...) __VA_ARGS__  // 4^5 rescans: tables of up to about 1000 rows
 #define ENGINE_INSPECTED_ROWS(...) __VA_OPT__(ENGINE_INSPECTED_EXPAND(ENGINE_INSPECTED_ROW(__VA_ARGS__)))
 #define ENGINE_INSPECTED_ROW(f, ...) \
     ::engine::Shown{#f, &Self_::f} __VA_OPT__(, ENGINE_INSPECTED_AGAIN ENGINE_INSPECTED_PARENS(__VA_ARGS__))
 #define ENGINE_INSPECTED_AGAIN() ENGINE_INSPECTED_ROW
 
-#define ENGINE_INSPECTED(Class, ...)                                   \
-    static constexpr auto InspectedFields() {                          \
-        using Self_ = Class;                                           \
-        return std::make_tuple(ENGINE_INSPECTED_ROWS(__VA_ARGS__));    \
+#define ENGINE_INSPECTED(Class, ...)                                \
+    static constexpr auto InspectedFields() {                       \
+        using Self_ = Class;                                        \
+        return std::make_tuple(ENGINE_INSPECTED_ROWS(__VA_ARGS__)); \
     }
