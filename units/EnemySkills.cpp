@@ -28,6 +28,18 @@ std::vector<engine::Collider2D*>& SkillQuery() {
     return hits;
 }
 
+// Every monster in the circle, dead ones too (a buff on a corpse still shows), in the order of the query.
+std::vector<engine::Ref<Enemy>> MonstersAround(engine::Vector2 at, float radius) {
+    auto& hits = SkillQuery();
+    hits.clear();
+    engine::Engine::Current().physics().OverlapCircleInto(at, radius, hits, layers::kMonsterMask);
+    std::vector<engine::Ref<Enemy>> out;
+    for (engine::Collider2D* hit : hits)
+        if (hit->gameObject().tag == "Enemy")
+            if (Enemy* e = hit->gameObject().GetComponent<Enemy>()) out.emplace_back(e);
+    return out;
+}
+
 void Apply(Enemy& e, const ms::BuffStep& b) {
     switch (b.buff) {
         case ms::Buff::Heal:
@@ -196,30 +208,14 @@ void Enemy::SoloSkill() {
 void Enemy::MonSearching() {
     const ms::Buffs buffs = ms::AllyBuffsOf(monNum);
     if (buffs.count == 0) return;
-    auto& hits = SkillQuery();
-    hits.clear();
-    engine::Engine::Current().physics().OverlapCircleInto(transform().position().xy(), mon_aSkill_rngX * 0.5f,
-                                                          hits, layers::kMonsterMask);
-    std::vector<engine::Ref<Enemy>> allies;  // dead ones too: a buff on a corpse still shows
-    for (engine::Collider2D* hit : hits)
-        if (hit->gameObject().tag == "Enemy")
-            if (Enemy* e = hit->gameObject().GetComponent<Enemy>()) allies.emplace_back(e);
-    for (auto& ref : allies)
+    for (auto& ref : MonstersAround(transform().position().xy(), mon_aSkill_rngX * 0.5f))
         if (Enemy* e = ref.get())
             for (int i = 0; i < buffs.count; ++i) Apply(*e, buffs.steps[i]);
 }
 
 void Enemy::RepeatMonSearching() {
     const float percent = ms::RegenPercent(monNum);
-    auto& hits = SkillQuery();
-    hits.clear();
-    engine::Engine::Current().physics().OverlapCircleInto(transform().position().xy(), mon_aSkill_rngX * 0.5f,
-                                                          hits, layers::kMonsterMask);
-    std::vector<engine::Ref<Enemy>> allies;
-    for (engine::Collider2D* hit : hits)
-        if (hit->gameObject().tag == "Enemy")
-            if (Enemy* e = hit->gameObject().GetComponent<Enemy>()) allies.emplace_back(e);
-    for (auto& ref : allies)
+    for (auto& ref : MonstersAround(transform().position().xy(), mon_aSkill_rngX * 0.5f))
         if (Enemy* e = ref.get()) e->HpRecovery(percent, 0);
 }
 
