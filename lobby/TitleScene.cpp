@@ -192,7 +192,6 @@ void BuildPages(Scene& s, GameObject& canvas) {
                                   {"AutoHunt", "자동 사냥", "Idle Hunt"}};
     for (int k = 0; k < 5; ++k)
         FeatureFrame(s, *play, features[k][0], features[k][1], features[k][2], -280.0f + 140.0f * k, -400, 4 + k);
-    FeatureFrame(s, *play, "NewbieQuest", "신규 퀘스트", "Newbie Quests", -250, 250, 10);
 
     // 3 heroes: three sub-layers, the first is the default
     GameObject* heroes = page("Layer3", 3);

@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "play/BgStageBtScript.h"
 #include "play/CampaignMapRules.h"
+#include "play/TitlePlayPanels.h"
 #include "play/TitlePlayScript.h"
 #include "play/TitleStageBt_Hunt.h"
 
@@ -174,6 +175,7 @@ void BuildPlayPage(TitleManager& tm) {
     BuildHeader(play, *frame);
     BuildStagePopup(play, tm);
     BuildRankingsPopup(play, tm);
+    BuildPlayPanels(tm, play);
 
     // The star-key frame the hub put on the page takes the claim button and the label.
     engine::Transform* page = frame->transform().parent();

@@ -10,6 +10,7 @@
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
 #include "lobby/LobbyTexts.h"
+#include "lobby/NestedScrollManager.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
 #include "platform/engine/FieldList.h"
@@ -27,7 +28,10 @@ void Se(const char* clip) { SoundManager::instance().PlaySe(clip); }
 
 }  // namespace
 
-TitlePlayScript::TitlePlayScript() { Bind("TestMapScroll", [this] { TestMapScroll(); }); }
+TitlePlayScript::TitlePlayScript() {
+    Bind("TestMapScroll", [this] { TestMapScroll(); });
+    BindPanelCalls();
+}
 
 void TitlePlayScript::Inspect(engine::FieldList& in) const {
     engine::ShowFields(in, *this, InspectedFields());
@@ -40,13 +44,16 @@ void TitlePlayScript::Inspect(engine::FieldList& in) const {
     in.Field("activeChapterPages", activePages);
 }
 
-// The lobby start: back to the stored map, the star keys, and the culling five times a second.
+// The lobby start: the culling five times a second and the hunting clock; the rank, passes, inventory and
+// quests; the hunting pop-up; back to the stored map and the star keys; the newcomer chain.
 void TitlePlayScript::Start() {
+    InvokeRepeating("TestMapScroll", 1, 0.2f);
+    TestMapScroll();
+    StartPanels();
     b_gameMode = core::Scrambled().GetInt("OptionEstage") == 0;
     stageSetting();
     StarGetKey(0);
-    InvokeRepeating("TestMapScroll", 1, 0.2f);
-    TestMapScroll();
+    StartNewbieChain();
 }
 
 void TitlePlayScript::Update() {

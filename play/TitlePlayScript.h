@@ -1,5 +1,6 @@
 // The play page of the lobby: the campaign map (normal and elite), its chapter pages, star keys, the
-// rankings pop-up, the stage pop-up, the launch with its energy check and the stage skip.
+// rankings pop-up, the stage pop-up, the launch with its energy check and the stage skip; the user rank,
+// idle hunting, the side menu, quests and passes, the inventory, the hero tutorial and the newcomer chain.
 #pragma once
 #include <string>
 #include <vector>
@@ -13,12 +14,16 @@
 class TitleManager;
 class TitleReward;
 class MobileServicesBridge;
+class NestedScrollManager;
 
 // Sits on the play page's frame. TitlePlayScript.cpp: the map, star keys and rankings;
-// TitlePlayScriptStage.cpp: the stage pop-up, the launch and the skip.
+// TitlePlayScriptStage.cpp: the stage pop-up, the launch and the skip; TitlePlayRank.cpp: the user rank, idle
+// hunting, the side menu and the shared close; TitlePlayQuests.cpp: quests, fame and passes;
+// TitlePlayInventory.cpp: the inventory; TitlePlayNewbie.cpp: the hero tutorial and the newcomer chain.
 class TitlePlayScript : public engine::Behaviour {
   public:
     using ObjectRef = engine::Ref<engine::GameObject>;
+    using TextRef = engine::Ref<engine::Text>;
 
     TitlePlayScript();
     std::string TypeName() const override { return "TitlePlayScript"; }
@@ -56,6 +61,44 @@ class TitlePlayScript : public engine::Behaviour {
     engine::Ref<TitleManager> _TitleManager;
     engine::Ref<TitleReward> _TitleReward;
     engine::Ref<MobileServicesBridge> _MobileServicesBridge;
+    engine::Ref<NestedScrollManager> nestedScrollManager;
+    ObjectRef titleShop;  // the shop page, whose list the newcomer chain scrolls
+
+    // ---- Pop-ups closed together with the stage and rankings pop-ups ----
+    ObjectRef PopupQuestOb, PopupInvenOb, PopupAutoOb, PopupPassOb, PopupRankUpOb;
+
+    // ---- User rank and idle hunting ----
+    int setTime = 0;  // the page's copy of the pending hunting time, seconds
+    bool autoPlayPopupOn = false;
+    TextRef AutoTimeTxt, autoLvTxt;
+    std::vector<ObjectRef> autoInvenOb;  // 0 rank experience, 1 gold, 2 hero experience, 3-8 stones
+    ObjectRef autoSpoilImg, autoItmEffOb;
+    TextRef TopRankTxt, TopRank_PTxt;
+    engine::Ref<engine::Slider> TopRankSlider;
+    TextRef RankUpNumTxt, RankUpLvTxt;  // the rank-up pop-up's rank number and level
+    engine::Ref<engine::RectTransform> sideUi_R;
+    ObjectRef buttonRob, maxUi_R;
+    bool button2On = false;
+
+    // ---- Quests and passes ----
+    std::vector<ObjectRef> DayQuestOb, WeekQuestOb;        // 10 rows each
+    std::vector<ObjectRef> DayQuestBoxOb, WeekQuestBoxOb;  // 5 boxes each
+    engine::Ref<engine::Image> DayQuestBar, WeekQuestBar;
+    ObjectRef QuestDayPointOb, QuestWeekPointOb, DayQuestLayer1, DayQuestLayer2, DayQuestLayer3;
+    std::vector<ObjectRef> PassButtonOb, PassButtonOb2;  // 25 rows each
+    ObjectRef PassList1Ob, PassList2Ob, PassTapOb;
+    TextRef PassTitleTxt, PassInfoTxt;
+    int passTapNum = 0;
+
+    // ---- Inventory ----
+    ObjectRef PopupInvenInfoOb, itemInven, heroInven, atifactInven;
+    std::vector<ObjectRef> itemInvenOb, heroInvenOb, atifactInvenOb;  // 17, 12, 15 slots
+    TextRef GoldTxt, EvolveTxt, MithrilTxt, ExpTxt, GemTxt, Key_BTxt, Key_STxt, Key_GTxt;
+
+    // ---- Tutorial and newcomer chain ----
+    int gi_Tutorial = 0;
+    ObjectRef TutorialOb, NewbieQuestOb, NewbieHandOb, NewbieHandDownOb;
+
 
     // The inspector's list (platform/engine/Inspected.h); the scroll value and the active pages follow it.
     ENGINE_INSPECTED(TitlePlayScript, b_gameMode, SelectStageNum, MapOb, StageOb, scrollbar, MapView, MapContent,
@@ -63,7 +106,17 @@ class TitlePlayScript : public engine::Behaviour {
                      PopupBg, PopupStageOb, PopupStageSkipOb, PopupRankingsOb, EnurgyTxt, StageTitleTxt,
                      StageNameTxt, StageChargeTxt, StageGoldTxt, StageExpTxt, SkipCostTxt, StageNormalBadge,
                      StageOtherBadge, StageStarOb, DropOb, RankMyNameTxt, RankMyRankTxt, RankMyStageTxt,
-                     RankTabNormal, RankTabElite, _TitleManager, _TitleReward, _MobileServicesBridge)
+                     RankTabNormal, RankTabElite, _TitleManager, _TitleReward, _MobileServicesBridge,
+                     nestedScrollManager, titleShop, PopupQuestOb, PopupInvenOb, PopupAutoOb, PopupPassOb,
+                     PopupRankUpOb, setTime, autoPlayPopupOn, AutoTimeTxt, autoLvTxt, autoInvenOb, autoSpoilImg,
+                     autoItmEffOb, TopRankTxt, TopRank_PTxt, TopRankSlider, RankUpNumTxt, RankUpLvTxt, sideUi_R,
+                     buttonRob, maxUi_R, button2On, DayQuestOb, WeekQuestOb, DayQuestBoxOb, WeekQuestBoxOb,
+                     DayQuestBar, WeekQuestBar, QuestDayPointOb, QuestWeekPointOb, DayQuestLayer1, DayQuestLayer2,
+                     DayQuestLayer3, PassButtonOb, PassButtonOb2, PassList1Ob, PassList2Ob, PassTapOb,
+                     PassTitleTxt, PassInfoTxt, passTapNum, PopupInvenInfoOb, itemInven, heroInven, atifactInven,
+                     itemInvenOb, heroInvenOb, atifactInvenOb, GoldTxt, EvolveTxt, MithrilTxt, ExpTxt, GemTxt,
+                     Key_BTxt, Key_STxt, Key_GTxt, gi_Tutorial, TutorialOb, NewbieQuestOb, NewbieHandOb,
+                     NewbieHandDownOb)
 
     // Switches between the normal and the elite map and refreshes the header.
     void stageSetting();
@@ -82,7 +135,61 @@ class TitlePlayScript : public engine::Behaviour {
     // Hides the stage or rankings pop-up and the shade.
     void PopUpStageClose();
 
+    // User rank: adds experience (0 checks only), at most one rank-up, refreshes the rank labels.
+    void GetRankExp(int _num);
+    void PopUp_Rank();
+    // Closes every pop-up of the page, then performs a pending rank-up.
+    void PopUpClose();
+    void sideROnOff();
+    void PopUpAutoPlay();
+    void AutoModeTime();
+    void AutoModeGet();
+    void FastAutoGet();
+
+    void QuestList();
+    void PopUpQuest();
+    void PopUpQuestLayer(int _num);
+    void QuestDay(int _num);
+    void QuestWeek(int _num);
+    void QuestDayBox(int _num);
+    void QuestWeekBox(int _num);
+    void GetFameExp(int _num);
+    void PopUpPass();
+    void PassTap(int _num);
+    void PassList();
+    void PassList2();
+    // Claims one column of one level: row x 10 + column.
+    void PassGet(int _num);
+    void Pass2Get(int _num);
+    void Pass1_Reset();
+
+    void invenSetting();
+    void PopUpInven();
+    void PopUpInvenOn(int _num);
+    void PopUpInvenButton(int _num);
+    void InvenInfo(int _num);
+
+    void TutorianStart();
+    void TutorianHand();
+    void TutorianHandEnd();
+    void TutorianEnd();
+    void NewbieQuestList();
+    // 0 redraws; above 0 is a tap: pays a met goal or guides to it.
+    void NewbieQuest(int _Qnum);
+    void NewbieQuestGet();
+    void NewbieQuestHand();
+    void NewbieQuestHandEnd();
+
   private:
+    // The named calls, the lobby start's steps before the map and the newcomer chain's start.
+    void BindPanelCalls();
+    void StartPanels();
+    void StartNewbieChain();
+    void QuestListOf(bool weekly, bool& anyClaimable);
+    void QuestBox(bool weekly, int _num);
+    void PassListOf(bool rankPass);
+    void PassClaim(bool rankPass, int _num);
+    void ShowHand(bool down, float x, float y);
     void FlashRed(engine::Text* label);
     float shownScroll_ = -1;
 };
