@@ -171,6 +171,7 @@ void TitlePlayScript::PopUpRankings() {
     Se("IE001");
     Show(PopupBg, true);
     Show(PopupRankingsOb, true);
+    Show(PopupStageOb, false);  // the back key hides only the shade they share
     SetText(RankMyNameTxt, GameData::Instance().PlayFabName);
     PopUpRankingboard(b_gameMode ? 1 : 0);
 }

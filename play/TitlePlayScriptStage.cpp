@@ -38,6 +38,7 @@ void TitlePlayScript::GameSelectNum(int _chapterNum, int _stageNum, int _starNum
     Se("IE001");
     Show(PopupBg, true);
     Show(PopupStageOb, true);
+    Show(PopupRankingsOb, false);  // the back key hides only the shade they share
     Show(PopupStageSkipOb, false);
     const std::string chapterStage = std::to_string(_chapterNum) + "-" + std::to_string(_stageNum);
     SetText(StageTitleTxt, (Korean() ? "스테이지 " : "STAGE ") + chapterStage);
