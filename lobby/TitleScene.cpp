@@ -7,6 +7,7 @@
 #include "core/SceneBuilders.h"
 #include "lobby/EventPage.h"
 #include "lobby/Exclamation.h"
+#include "lobby/LobbyScenery.h"
 #include "lobby/NestedScrollManager.h"
 #include "lobby/ScrollScript.h"
 #include "lobby/ServerSavePopup.h"
@@ -406,8 +407,10 @@ void BuildTitleScene() {
     // The scrollbar draws over the pages.
     barObject.transform().SetAsLastSibling();
     scenebuild::ReportUnwiredButtons("TitleScene", canvas);
+    BuildLobbyScenery();
 }
 
 void RegisterTitleScene(engine::Engine& engine) {
+    RegisterLobbySceneryTemplates(engine);
     engine.scenes().Register("TitleScene", [] { BuildTitleScene(); });
 }
