@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/SoundManager.h"
 #include "core/Stores.h"
+#include "heroes/TitleHeroScript.h"
 #include "lobby/Exclamation.h"
 #include "lobby/NestedScrollManager.h"
 #include "lobby/TitleManager.h"
@@ -61,7 +62,11 @@ void TitlePlayScript::TutorianStart() {
     NestedScrollManager* pager = nestedScrollManager.get();
     if (step == 1 && pager) pager->TabClick(3);
     if (step == 4 && pager) pager->TabClick(2);
-    // Steps 2 and 3 level a hero up and open its stat sheet on the hero screen, once it is there.
+    TitleHeroScript* hero = _TitleManager && _TitleManager->_TitleHero
+                                ? _TitleManager->_TitleHero->GetComponent<TitleHeroScript>()
+                                : nullptr;
+    if (step == 2 && hero) hero->HeroLvUp();
+    if (step == 3 && hero) hero->PopUp_Info(0);
     if (kTutorial[step].handDelay > 0) Invoke("TutorianHand", kTutorial[step].handDelay);
     if (auto* text = battleui::Part<engine::Text>(textObject)) {
         text->supportRichText = true;

@@ -54,7 +54,9 @@ void BuildPageControls(TitleManager& tm, TitlePlayScript& p, GameObject& page) {
     arrow.gameObject().transform().localEulerAngles = {0, 0, 180};
     p.buttonRob = arrow.gameObject().ref();
 
-    // The lobby's feature frames get their taps.
+    // The lobby's feature frames beside the page's frame get their taps.
+    engine::Transform* layer = page.transform().parent();
+    GameObject& frames = layer ? layer->gameObject() : page;
     const std::pair<const char*, std::function<void()>> features[] = {
         {"Pass", [s] { s->PopUpPass(); }},
         {"Quest", [s] { s->PopUpQuest(); }},
@@ -63,7 +65,7 @@ void BuildPageControls(TitleManager& tm, TitlePlayScript& p, GameObject& page) {
     };
     static constexpr const char* kOps[4] = {"PopUpPass", "PopUpQuest", "PopUpInven", "PopUpAutoPlay"};
     for (int k = 0; k < 4; ++k)
-        if (GameObject* frame = battleui::FindDeep(page, features[k].first))
+        if (GameObject* frame = battleui::FindDeep(frames, features[k].first))
             Control(kOps[k], *frame, 0, 0, 150, 110, "", features[k].second).gameObject().transform().SetAsFirstSibling();
     (void)tm;
 }
