@@ -6,6 +6,7 @@
 #include "battle/GameManager.h"
 #include "battle/GameManagerResultRules.h"
 #include "battle/GameManagerStartRules.h"
+#include "core/ChallengeEntry.h"
 #include "core/GameData.h"
 #include "core/SoundManager.h"
 #include "core/StageCode.h"
@@ -45,16 +46,11 @@ float Lerp(float a, float b, float t) {
 // Whether the lobby would let the challenge mode of this code be entered again: a dungeon ticket, a
 // sanctuary or trial-tower floor left, the trial tower's entry gems.
 bool ChallengeEntryAllowed(int code) {
-    const auto& store = core::Scrambled();
-    const GameData& data = GameData::Instance();
-    if (stagecode::IsSanctuaryCode(code)) return store.GetInt("SanctuaryF") < data.SanctuaryFMax;
-    if (stagecode::IsExpDungeonCode(code)) return store.GetInt("Dungeon02") >= 1;
-    if (stagecode::IsGoldDungeonCode(code)) return store.GetInt("Dungeon01") >= 1;
-    if (stagecode::IsSmeltDungeonCode(code)) return store.GetInt("Dungeon03") >= 1;
-    if (stagecode::IsTrialTowerCode(code)) {
-        const int floors = store.GetInt("TtowerF");
-        return floors < data.TtowerFMax && store.GetInt("Cash") >= resultrules::TrialTowerFee(floors + 1);
-    }
+    if (stagecode::IsSanctuaryCode(code)) return challengeentry::EntryAllowed(1);
+    if (stagecode::IsExpDungeonCode(code)) return challengeentry::EntryAllowed(2);
+    if (stagecode::IsGoldDungeonCode(code)) return challengeentry::EntryAllowed(3);
+    if (stagecode::IsSmeltDungeonCode(code)) return challengeentry::EntryAllowed(4);
+    if (stagecode::IsTrialTowerCode(code)) return challengeentry::EntryAllowed(30);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/ChallengeEntry.h"
 #include "core/StageCode.h"
 
 namespace resultrules {
@@ -43,11 +44,7 @@ std::string CampaignCaption(int n, bool korean);
 
 // ---- Trial tower ----
 // Gems taken at the clear of a floor (what the lobby asks before that floor's launch).
-constexpr int TrialTowerFee(int floor) {
-    if (floor >= 2 && floor <= 19) return 5 * (floor - 1);
-    if (floor >= 20 && floor <= 40) return 10 * (floor - 10);
-    return 0;
-}
+using challengeentry::TrialTowerFee;
 
 // ---- Phantasm towers ----
 // Tower 1, 2 or 3 of a phantasm code (500001, 510001, 520001).

@@ -19,6 +19,7 @@
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Widgets.h"
 #include "heroes/TitleHeroPage.h"
+#include "play/TitleDungeonScene.h"
 #include "play/TitlePlayPage.h"
 
 using engine::GameObject;
@@ -164,6 +165,7 @@ void BuildPages(Scene& s, GameObject& canvas) {
     GameObject* dungeon = page("Layer1", 1);
     pager.Layer1 = dungeon->ref();
     tm._TitleDungeon = Ui("TitleDungeonScript", *dungeon, 0, 0, 720, 1080).ref();
+    BuildTitleDungeon(tm, *s.reward, *tm._TitleDungeon, canvas);
     tm.Gift02Time = timer("Gift02Time", *gift(*dungeon, 1, -250, 380), 0, -70);
     tm.Dungeon01Time = timer("Dungeon01Time", *dungeon, -200, 200);
     tm.Dungeon02Time = timer("Dungeon02Time", *dungeon, 0, 200);

@@ -1,0 +1,263 @@
+// The dungeon page: unlocks, mode buttons, the daily dungeons, the sanctuary, the trial tower and the launch.
+#include "play/TitleDungeonScript.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/BattleUi.h"
+#include "core/ChallengeEntry.h"
+#include "core/GameData.h"
+#include "core/SceneBuilders.h"
+#include "core/SoundManager.h"
+#include "core/Stores.h"
+#include "lobby/LobbyTexts.h"
+#include "lobby/TitleManager.h"
+#include "platform/engine/FieldList.h"
+#include "platform/engine/Format.h"
+#include "play/ChallengeTables.h"
+
+using battleui::SetText;
+using battleui::Show;
+namespace ct = challengetables;
+
+namespace {
+
+bool Korean() { return core::Plain().GetInt("Language") == 2; }
+int Stored(const char* key) { return core::Scrambled().GetInt(key); }
+void Se(const char* clip) { SoundManager::instance().PlaySe(clip); }
+std::string Num(int v) { return std::to_string(v); }
+
+// A best score as the buttons and panels show it: thousands separated, "0" when there is none.
+std::string Score(int v) { return v <= 0 ? "0" : engine::format::Thousands(v); }
+
+void SetInteractable(const engine::Ref<engine::GameObject>& o, bool on) {
+    if (o)
+        if (auto* b = o->GetComponent<engine::Button>()) b->interactable = on;
+}
+
+// One floor of a floor list: spot 2 every fifth floor but one, 3 every fifth, else 1; cleared or current.
+void BuildFloor(engine::GameObject& parent, int floor, float y, int cleared) {
+    const int spot = floor % 5 == 4 ? 2 : (floor % 5 == 0 ? 3 : 1);
+    const bool done = floor <= cleared, current = floor == cleared + 1;
+    const std::string sprite = std::string("UI/Floor_Spot") + Num(spot) + (done ? "_Clear" : current ? "_Now" : "");
+    engine::GameObject& o =
+        scenebuild::Decoration("stageButton2" + Num(floor), parent, 0, y, 120, 120, sprite).gameObject();
+    scenebuild::Label("stageButton2" + Num(floor) + "Txt", o, 0, 0, 120, 40, Num(floor), 24);
+}
+
+void BuildFloorList(engine::GameObject* parent, int floors, int cleared, float first, float step, bool points) {
+    if (parent == nullptr) return;
+    for (int k = parent->transform().childCount() - 1; k >= 0; --k)
+        engine::Destroy(&parent->transform().GetChild(k).gameObject());
+    for (int i = 1; i <= floors; ++i) BuildFloor(*parent, i, first + step * (i - 1), cleared);
+    if (!points) return;
+    for (int j = 1; j < floors; ++j)
+        scenebuild::Decoration("stageButton2Point" + Num(j), *parent, 0, first + step / 2 + step * (j - 1), 30, 30,
+                            j < cleared ? "UI/Floor_PointOn" : "UI/Floor_Point");
+}
+
+}  // namespace
+
+TitleDungeonScript::TitleDungeonScript() = default;
+
+void TitleDungeonScript::Inspect(engine::FieldList& in) const { engine::ShowFields(in, *this, InspectedFields()); }
+
+void TitleDungeonScript::Start() {
+    initDougeon();
+    initSanctuary();
+    ApplyUnlocks();
+    initMenuTtower();
+    initTtower();
+    MtowerHeroSlot();
+}
+
+void TitleDungeonScript::ApplyUnlocks() {
+    const int last = Stored("LastStage");
+    const struct {
+        const ObjectRef& button;
+        const ObjectRef& lock;
+        int above;
+    } modes[] = {{DungeonButton3Ob, Dungeon3LockOb, ct::kGoldDungeonOpen},
+                 {DungeonButton2Ob, Dungeon2LockOb, ct::kExpDungeonOpen},
+                 {DungeonButton4Ob, Dungeon4LockOb, ct::kSmeltDungeonOpen},
+                 {TtowerButtonOb, TtowerLockOb, ct::kTtowerOpen},
+                 {BF01ButtonOb, BF01LockOb, ct::kBattleFieldOpen},
+                 {SanctuaryButtonOb, SanctuaryLockOb, ct::kSanctuaryOpen},
+                 {MtowerButtonOb, MtowerLockOb, ct::kMtowerOpen}};
+    for (const auto& m : modes) {
+        const bool open = last > m.above;
+        Show(m.lock, !open);
+        SetInteractable(m.button, open);
+    }
+}
+
+void TitleDungeonScript::initDougeon() {
+    const bool kr = Korean();
+    auto level = [&](const TextRef& text, const char* key) {
+        SetText(text, std::string(kr ? "던전 레벨." : "Dungeon Lv.") + Num(std::min(Stored(key) + 1, ct::kDungeonLevels)));
+    };
+    level(Dungeon3LvTxt, "DG_Stage1");
+    level(Dungeon2LvTxt, "DG_Stage2");
+    level(Dungeon4LvTxt, "DG_Stage3");
+    const int f = Stored("SanctuaryF") + 1;
+    SetText(SanctuaryFTxt, kr ? "성역 " + Num(f) + " 계층" : "Sanctuary " + Num(f) + "F");
+    SetText(Dungeon3TicketTxt, Num(Stored("Dungeon01")) + " / 3");
+    SetText(Dungeon2TicketTxt, Num(Stored("Dungeon02")) + " / 3");
+    SetText(Dungeon4TicketTxt, Num(Stored("Dungeon03")) + " / 3");
+    const std::string best = kr ? "최고 점수\n" : "Best Score\n";
+    SetText(BF01BestTxt, best + Score(Stored("BF01Best")));
+    SetText(MtowerBestTxt, best + Score(Stored("Mt1Best") + Stored("Mt2Best") + Stored("Mt3Best")));
+}
+
+void TitleDungeonScript::initSanctuary() {
+    BuildFloorList(PopupSanctuaryBgOb.get(), GameData::Instance().SanctuaryFMax, Stored("SanctuaryF"), 925, 200,
+                   true);
+}
+
+void TitleDungeonScript::initMenuTtower() {
+    const ct::Trio& trio = ct::TrioOf(GameData::Instance().Ttower_Ver);
+    for (size_t k = 0; k < TtowerTrioOb.size(); ++k)
+        Show(TtowerTrioOb[k], static_cast<int>(k) / 3 == trio.party - 1);
+    SetText(TtowerPartyTxt, GameData::Instance().HeroEpicPartyName(trio.party));
+    const int f = Stored("TtowerF") + 1;
+    SetText(TtowerFTxt, Korean() ? "시련의 탑 " + Num(f) + "층" : "Tower " + Num(f) + "F");
+}
+
+void TitleDungeonScript::initTtower() {
+    BuildFloorList(PopupTtowerBgOb.get(), GameData::Instance().TtowerFMax, Stored("TtowerF"), -2231, 161, false);
+}
+
+void TitleDungeonScript::PopUpStage(int mode) {
+    Se("IE001");
+    Show(PopupBgOb, true);
+    Show(PopupStageOb, true);
+    for (auto& o : StageHeaderOb) Show(o, false);
+    for (auto& o : StageRewardOb) Show(o, false);
+    _MapStartNum = mode;
+    const ct::Dungeon* d = ct::DungeonOf(mode);
+    if (d == nullptr) return;
+    const bool kr = Korean();
+    S_MapStartNum = Stored(d->progress);
+    PopUpStageNext(2);
+    SetText(StageNameTxt, kr ? d->koreanName : d->englishName);
+    SetText(StageInfoTxt, kr ? d->koreanInfo : d->englishInfo);
+    if (d->rewardGroup < static_cast<int>(StageRewardOb.size())) Show(StageRewardOb[d->rewardGroup], true);
+    SetText(StageTicketTxt, Num(Stored(challengeentry::TicketKey(mode))) + " / 3");
+}
+
+void TitleDungeonScript::PopUpStageNext(int step) {
+    if (step == 0 || step == 1) Se("IE003");
+    S_MapStartNum += step == 0 ? -1 : 1;
+    S_MapStartNum = std::clamp(S_MapStartNum, 1, ct::kDungeonLevels);
+    core::Scrambled().SetInt("DG_Stage_S", S_MapStartNum - 1);
+    const ct::Dungeon* d = ct::DungeonOf(_MapStartNum);
+    if (d == nullptr) return;
+    if (d->rewardGroup < static_cast<int>(StageHeaderOb.size())) Show(StageHeaderOb[d->rewardGroup], true);
+    SetText(StageLvTxt, std::string(Korean() ? "던전 레벨." : "Dungeon Lv.") + Num(S_MapStartNum));
+    if (StageStartButton)
+        StageStartButton->interactable =
+            Stored(challengeentry::TicketKey(_MapStartNum)) > 0 && S_MapStartNum <= Stored(d->progress) + 1;
+    const int reward = GameData::Instance().rewardDungeon(d->rewardBase + S_MapStartNum);
+    if (d->mode == 2) SetText(StageRewardExpTxt, engine::format::Thousands(reward));
+    if (d->mode == 3) SetText(StageRewardGoldTxt, engine::format::Thousands(reward));
+    if (d->mode == 4)
+        for (auto& t : StageRewardStoneTxt) SetText(t, Num(reward / 6));
+}
+
+void TitleDungeonScript::PopUpSanctuary() {
+    Se("IE001");
+    Show(PopupSanctuaryOb, true);
+    const int cleared = Stored("SanctuaryF"), f = cleared + 1;
+    if (SanctuaryScrollTr) SanctuaryScrollTr->SetAnchoredPosition({0, -200.0f * cleared});
+    const bool kr = Korean();
+    SetText(SanctuaryNameTxt, kr ? "성역 " + Num(f) + " 계층" : "Sanctuary " + Num(f) + "F");
+    SetText(SanctuaryReward1Txt, engine::format::Thousands(GameData::Instance().rewardSanctuary1(100000 + f)));
+    SetText(SanctuaryReward2Txt, Num(GameData::Instance().rewardSanctuary2(100000 + f)));
+    _MapStartNum = 1;
+    const int rank = GameData::Instance().MySanctuary_Ranking;
+    TitleManager* hub = _TitleManager.get();
+    if (rank == 9999) {
+        if (hub) hub->GetLeaderboardAroundPlayer("sanctuary");
+    } else if (hub) {
+        SetText(hub->SanctuaryRankTxt, lobbytexts::RankLabel(rank, kr));
+    }
+}
+
+void TitleDungeonScript::PopUpRankings() {
+    Se("IE001");
+    Show(PopupRankingsOb, true);
+    SetText(RankingsNameTxt, GameData::Instance().PlayFabName);
+    PopUpRankingboard();
+}
+
+void TitleDungeonScript::PopUpRankingboard() {
+    SetText(RankingsRankTxt, Num(GameData::Instance().MySanctuary_Ranking));
+    for (size_t k = 0; k < RankingsTabOb.size(); ++k) Show(RankingsTabOb[k], k == 0);
+    const int cleared = Stored("SanctuaryF");
+    SetText(RankingsFloorTxt, Korean() ? "성역 " + Num(cleared) + " 계층" : "Sanctuary " + Num(cleared) + "F");
+}
+
+void TitleDungeonScript::PopUpRankingClose() {
+    Se("IE002");
+    Show(PopupRankingsOb, false);
+}
+
+void TitleDungeonScript::PopupTtower() {
+    Se("IE001");
+    Show(PopupTtowerOb, true);
+    _MapStartNum = 30;
+    const bool kr = Korean();
+    SetText(TtowerRankTxt, lobbytexts::RankLabel(GameData::Instance().MyTtower_Ranking, kr));
+    const int cleared = Stored("TtowerF"), f = cleared + 1;
+    const ct::Trio& trio = ct::TrioOf(GameData::Instance().Ttower_Ver);
+    const std::string party = GameData::Instance().HeroEpicPartyName(trio.party);
+    if (engine::GameObject* title = TtowerTitleOb.get()) {
+        SetText(battleui::Child(title, {0}), kr ? "시련의 탑 " + Num(f) + "층" : "Tower of Trial " + Num(f) + "F");
+        SetText(battleui::Child(title, {1}), party);
+    }
+    if (TtowerScrollTr) TtowerScrollTr->SetAnchoredPosition({0, -160.0f * cleared});
+    // Rewards: the trio's shards, then the evolution stones.
+    for (int k = 0; k < 3; ++k) {
+        engine::GameObject* entry = battleui::Child(TtowerRewardOb, {k});
+        battleui::SetSprite(battleui::Child(entry, {0}), "Army/Hero_Ch" + engine::format::Number(int64_t{trio.heroes[k]}, "000"));
+        SetText(battleui::Child(entry, {1}), "x " + Num(cleared + 5));
+    }
+    SetText(battleui::Child(TtowerRewardOb, {3, 1}), Num(f * 10 + 40));
+    if (engine::GameObject* parties = TtowerPartyOb.get()) {
+        for (int k = 0; k < parties->transform().childCount() - 1; ++k)
+            Show(battleui::Child(parties, {k}), k == trio.party - 1);
+        SetText(battleui::Child(parties, {parties->transform().childCount() - 1}), party);
+    }
+    const int cost = challengeentry::TrialTowerFee(f);
+    SetText(battleui::Child(TtowerStartOb, {0}), cost == 0 ? "FREE" : "- " + Num(cost));
+}
+
+void TitleDungeonScript::PopUpClose() {
+    Se("IE002");
+    for (const ObjectRef* o : {&PopupBgOb, &PopupStageOb, &PopupSanctuaryOb, &PopupTtowerOb, &PopUpMtowerOb,
+                               &PopUpBattleField01Ob})
+        Show(*o, false);
+}
+
+void TitleDungeonScript::ModeStart() {
+    Se("IE001");
+    const int m = _MapStartNum;
+    if (!challengeentry::EntryAllowed(m)) return;
+    TitleManager* hub = _TitleManager.get();
+    if (const ct::Dungeon* d = ct::DungeonOf(m)) core::AddInt(d->quest, 1);
+    if (m >= 20 && m <= 22 && hub) hub->Server_DexOption = true;
+    core::Scrambled().SetInt("Mode", m);
+    if (hub) {
+        hub->Server_Quest = true;
+        hub->InGameStart();
+    }
+}
+
+void TitleDungeonScript::TestTtower(int n) {
+    if (n == 0) {
+        core::Scrambled().SetInt("TtowerF", 0);
+        if (TitleManager* hub = _TitleManager.get()) hub->Server_Map = true;
+    }
+    if (n >= 1 && n <= 4) GameData::Instance().Ttower_Ver = n;
+    initMenuTtower();
+}
