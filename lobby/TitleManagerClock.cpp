@@ -18,6 +18,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/services/MobileServices.h"
 #include "platform/store/DataFolder.h"
+#include "play/TitleDungeonScript.h"
 
 namespace {
 
@@ -253,6 +254,11 @@ void TitleManager::Attendance() {
     store.SetInt("QuestWeekDay", QuestWeek);
     if (lastWeek < QuestWeek || DayByDay - lastDay >= 7) WeeklyReset();
     Mark(Server_Map, Server_ShopTime, Server_Event, Server_Quest);
+    // The dungeon page shows the refilled tickets and the trial tower's first floor again.
+    if (auto* page = _TitleDungeon ? _TitleDungeon->GetComponent<TitleDungeonScript>() : nullptr) {
+        page->initDougeon();
+        page->initMenuTtower();
+    }
 }
 
 void TitleManager::AutoTime() {
