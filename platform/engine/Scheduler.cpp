@@ -11,8 +11,12 @@
 namespace engine {
 
 namespace {
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 struct Names {
-    std::unordered_map<std::string, int> ids;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> ids;
     std::vector<std::string> names;
 };
 Names& NameTable() {
@@ -23,7 +27,7 @@ Names& NameTable() {
 
 int InternCallName(std::string_view name) {
     auto& t = NameTable();
-    auto it = t.ids.find(std::string(name));
+    auto it = t.ids.find(name);
     if (it != t.ids.end()) return it->second;
     int id = static_cast<int>(t.names.size());
     t.names.emplace_back(name);
@@ -41,33 +45,44 @@ void Scheduler::Schedule(Behaviour* owner, int name, float delay, float period, 
     if (delay < 0) delay = 0;
     // A repeating call with no period fires once and stops.
     if (repeating && period <= 0) repeating = false;
+    owner->callEntries_.push_back(static_cast<uint32_t>(entries_.size()));
     entries_.push_back(
         Entry{owner, name, period, repeating, false, engine_.time() + delay, engine_.frameCount(), seq_++});
     ++owner->pendingCalls_;
     ++live_;
 }
 
+void Scheduler::Spend(Entry& e) {
+    e.dead = true;
+    Behaviour* owner = e.owner;
+    if (--owner->pendingCalls_ == 0) owner->callEntries_.clear();
+    --live_;
+    ++dead_;
+}
+
 void Scheduler::Cancel(Behaviour* owner, int name) {
-    for (auto& e : entries_) {
-        if (e.dead || e.owner != owner || (name >= 0 && e.name != name)) continue;
-        e.dead = true;
-        --owner->pendingCalls_;
-        --live_;
-        ++dead_;
+    // Only the owner's own entries are looked at; a cleared list ends the walk.
+    for (size_t k = 0; k < owner->callEntries_.size(); ++k) {
+        Entry& e = entries_[owner->callEntries_[k]];
+        if (e.dead || (name >= 0 && e.name != name)) continue;
+        Spend(e);
     }
     if (!stepping_ && dead_ > 64 && dead_ * 2 > entries_.size()) Compact();
 }
 
 bool Scheduler::IsPending(const Behaviour* owner, int name) const {
-    for (auto& e : entries_)
-        if (!e.dead && e.owner == owner && e.name == name) return true;
+    for (uint32_t i : owner->callEntries_) {
+        const Entry& e = entries_[i];
+        if (!e.dead && e.name == name) return true;
+    }
     return false;
 }
 
 double Scheduler::TimeLeft(const Behaviour* owner, int name) const {
     double left = -1;
-    for (auto& e : entries_) {
-        if (e.dead || e.owner != owner || e.name != name) continue;
+    for (uint32_t i : owner->callEntries_) {
+        const Entry& e = entries_[i];
+        if (e.dead || e.name != name) continue;
         const double d = std::max(0.0, e.due - engine_.time());
         if (left < 0 || d < left) left = d;
     }
@@ -98,10 +113,7 @@ void Scheduler::Step() {
             e.due += e.period;
             e.seq = seq_++;
         } else {
-            e.dead = true;
-            --owner->pendingCalls_;
-            --live_;
-            ++dead_;
+            Spend(e);
         }
         owner->CallBound(name);  // may schedule more (entries_ may grow: no references kept)
     }
@@ -113,6 +125,10 @@ void Scheduler::Compact() {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
                    entries_.end());
     dead_ = 0;
+    // Entries moved: each owner's list is rebuilt. An owner with nothing pending already has an empty list,
+    // and every live entry's owner is alive (destruction cancels its calls).
+    for (const Entry& e : entries_) e.owner->callEntries_.clear();
+    for (uint32_t i = 0; i < entries_.size(); ++i) entries_[i].owner->callEntries_.push_back(i);
 }
 
 }  // namespace engine

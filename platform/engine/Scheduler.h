@@ -40,6 +40,7 @@ class Scheduler {
         uint64_t seq;
     };
     void Compact();
+    void Spend(Entry& e);  // marks a live entry dead
     Engine& engine_;
     std::vector<Entry> entries_;
     std::vector<uint32_t> due_;
