@@ -57,6 +57,7 @@ TitleManager::TitleManager() {
 
 void TitleManager::Inspect(engine::FieldList& in) const {
     InspectSave(in);
+    InspectAccount(in);
     in.Field("Energy", Energy);
     in.Field("EndPopUp", EndPopUp);
     in.Field("SettingOn", SettingOn);
@@ -123,10 +124,9 @@ void TitleManager::Start() {
     if (ec != std::errc{} || end != avatar.data() + avatar.size() || icon <= 0) {
         const int fallback = 52 * 1000 + store.GetInt("Hero052Rank");
         plain.SetInt("ProfileIcon", fallback);
-        if (auto* api = Service<backend::Backend>())
-            api->UpdateAvatarUrl(backend::AvatarRequest{std::to_string(fallback)},
-                                 [](const backend::AvatarResult&) {}, [](const backend::Error&) {}, lifeToken());
+        updateUserAvatar(fallback);
     }
+    TopPhotoSetting();
 
     if (auto* events = battleui::Part<TitleEventScript>(_TitleEvent.get())) events->Begin();
     ServerTimeGet();
@@ -261,9 +261,11 @@ void TitleManager::CampaignExtras() {
         OnReviewPopUp(0);
         plain.SetInt("Review", band);
     }
-    // The first clear has no unlock message: it is where a player without a display name is asked for one
-    // (the account screen's name pop-up, not on the lobby yet).
-    if (s == 2) return;
+    if (s == 2) {
+        // The first clear asks a player without a display name for one.
+        if (GameData::Instance().PlayFabName.empty()) OnUserNamePopUp(0);
+        return;
+    }
     const lobbytexts::Unlock* unlock = lobbytexts::UnlockMessage(s);
     if (unlock == nullptr) return;
     SoundManager::instance().PlaySe("IE010");
@@ -334,6 +336,8 @@ void TitleManager::backButton() {
     }
     if (shown(PopupBg)) {
         if (auto* hero = battleui::Part<TitleHeroScript>(_TitleHero.get())) hero->PopUp_Closed();
+        // The settings keep their volumes and portrait however they are closed.
+        if (SettingOn) PopUp_Close();
         battleui::Show(PopupBg, false);
         battleui::Show(PopupShopInfoOb, false);
         battleui::Show(PopupbuyPopUpOb, false);
@@ -366,8 +370,8 @@ void TitleManager::Update() {
         settingTime += engine::Time::deltaTime();
         if (settingTime > 0.5f) {
             SoundManager& sound = SoundManager::instance();
-            if (BgmSlider) sound.volume.bgm = BgmSlider->value();
-            if (SeSlider) sound.volume.se = SeSlider->value();
+            if (musicSlider) sound.volume.bgm = musicSlider->value();
+            if (soundSlider) sound.volume.se = soundSlider->value();
             settingTime = 0;
         }
     }

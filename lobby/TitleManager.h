@@ -25,8 +25,8 @@ class Exclamation;
 
 // One per lobby visit. Split by concern: TitleManager.cpp (start-up, results, pop-ups, back key),
 // TitleManagerSave.cpp (the cloud save and the battle launch), TitleManagerClock.cpp (server time, clocks,
-// resets, gifts, reminders), TitleManagerBoards.cpp (the statistics and own positions the lobby start asks
-// for).
+// resets, gifts, reminders), TitleManagerBoards.cpp (statistics, the top-50 boards, own positions, seasons),
+// TitleManagerAccount.cpp (portrait, nickname, settings, account link), TitleManagerCoupons.cpp (coupons).
 class TitleManager : public engine::Behaviour {
   public:
     using ObjectRef = engine::Ref<engine::GameObject>;
@@ -97,7 +97,6 @@ class TitleManager : public engine::Behaviour {
     bool EndPopUp = false;
     bool SettingOn = false;
     float settingTime = 0;
-    engine::Ref<engine::Slider> BgmSlider, SeSlider;  // the settings pop-up's volume sliders
 
     // ---- Server clock (TitleManagerClock.cpp) ----
     int64_t ServerTime = 0;  // last fetched server time, seconds since 2020-01-01 00:00
@@ -151,9 +150,71 @@ class TitleManager : public engine::Behaviour {
     void EventInitSet();
     void PlayFabAuthService_OnLoginSuccess(const std::string& playFabId);
 
-    // Statistics and own positions (TitleManagerBoards.cpp).
+    // ---- Leaderboards and seasons (TitleManagerBoards.cpp) ----
+    // Once-per-visit flags of the top-50 boards "hunter", "E_hunter", "sanctuary", "BattleField01", "M_Tower".
+    bool b_rankOn = false, b_ErankOn = false, b_sanctuaryrankOn = false, b_BF01rankOn = false,
+         b_MtowerrankOn = false;
+    // The 50 rows of each board (the campaign boards share one list): child i is row i with its rank, score,
+    // name and portrait.
+    ObjectRef RankingBoardOb, SanctuaryBoardOb, BF01BoardOb, MtowerBoardOb;
+    // Own rows of the battle-field and phantasm boards.
+    engine::Ref<engine::Text> BF01MyRankTxt, BF01MyNameTxt, BF01MyScoreTxt, MtowerMyRankTxt, MtowerMyNameTxt,
+        MtowerMyScoreTxt;
+    // Season texts, the previous season's trophy and its claim button.
+    engine::Ref<engine::Text> BF01SeasonTxt, BF01PrevSeasonTxt, MtowerSeasonTxt, MtowerPrevSeasonTxt;
+    ObjectRef PopUpBF_TrophyOb, PopUpBF_RankButtonOb, PopUpMtower_TrophyOb, PopUpMtower_RankButtonOb;
+
     void SubmitScore(int value, const std::string& statistic);
+    // The top 50, fetched once per visit, then drawn from the cache.
+    void GetLeaderboard(const std::string& statistic);
+    void SetRankingBoard(const std::string& statistic);
     void GetLeaderboardAroundPlayer(const std::string& statistic);
+    // The player's position in the previous season ("BattleField01", "M_Tower").
+    void previousRank(const std::string& statistic);
+    // Whether the previous season's reward of the battle field (or the phantasm towers) may be claimed now.
+    static bool BF01RewardDue();
+    static bool MtowerRewardDue();
+    // Shows the season texts, the trophy and the claim button from what is known.
+    void SeasonSetting();
+    // The close control of the board pop-ups of the sanctuary (1), battle field (2) and phantasm towers (3).
+    void PopUpRankingClose(int board);
+    static constexpr int kBoardRows = 50;
+
+    // ---- Account, profile, settings (TitleManagerAccount.cpp) and coupons (TitleManagerCoupons.cpp) ----
+    std::string emailStr, pwStr;  // the link in progress; the password is dropped once it is stored
+    int LoginSigninNum = 0;       // 2 game services, 3 e-mail: which link is in progress
+    engine::Ref<engine::InputField> inputCoupon, inputUserName, inputSigninEmail, inputSigninPw;
+    engine::Ref<engine::Text> infoCouponTxt, infoUserNameTxt, settingInfoTxt, settingSignTxt,
+        setting_PhotosInfoTxt, setLocalizerTxt, signinInfoTxt;
+    ObjectRef PopUpCouponOb, PopUpUserNameOb, setting01Ob, setting02Ob, setLocalizerOb, setPushOb;
+    engine::Ref<engine::Slider> musicSlider, soundSlider;
+    std::vector<ObjectRef> setting_PhotosOb;  // the twelve portrait cells: child 0 frame, child 1 mark
+    ObjectRef setting_UserPhotoOb, Top_UserPhotoOb, MyRankIconOb, SanctuaryIconOb, BFIconOb, MtowerIconOb;
+    ObjectRef PupUp_SigninOb, PupUp_SigninOb2;
+    // The heroes in the order of the portrait cells.
+    static constexpr int kPhotoHeroes[12] = {1, 2, 3, 4, 51, 52, 53, 54, 101, 102, 103, 104};
+
+    void TopPhotoSetting();
+    void updateUserAvatar(int icon);
+    void ProfileSetting();
+    void PopUp_ProfileSet(int heroId);
+    void OnUserNamePopUp(int num);
+    void UpdateUserTitleDisplayName();
+    void PopUp_Coupon();
+    void PopUp_Coupon_Close();
+    void InputValueChangedCoupon();
+    void UseCoupon(const std::string& code);
+    void PopUp_Setting();
+    void PopUp_Close();
+    void PopUp_SettingNum(int action);
+    static std::string EscapeURL(const std::string& text);
+    void PopUp_SigninNum(int num);
+    void GoogleLogin();
+    void EmailSignin();
+    void PlayFabLogin();
+    void PopUp_Signin_Close();
+    void OnEnable() override;
+    void OnDisable() override;
 
     // The energy cap: stored "UserRank" x 5 + 45.
     static int EnergyCap();
@@ -176,6 +237,14 @@ class TitleManager : public engine::Behaviour {
     void OnServerTime(int64_t seconds);
     void OnServerTimeFailed();
     void LoadLogoScene();
+    void InspectAccount(engine::FieldList& fields) const;
+    void CouponGranted();
+    void CouponRefused(const char* korean, const char* english);
+    void ShowSignButton();
+    void ShowPushSwitch();
+    // Listener ids of the game services' sign-in events, while the hub is enabled.
+    int signInListener_ = 0, signInFailedListener_ = 0;
+    bool linkAsked_ = false;  // the player asked for a game-services link in the sign-in chooser
 
     // Marks of each flag when its record was last built into s_SendList.
     std::array<uint64_t, SaveRecord::kKeys.size()> builtMarks_{};

@@ -1,13 +1,17 @@
-// The statistics the lobby start submits and the player's own positions it asks for.
+// The statistics the lobby submits, the top-50 boards with their cache, own positions and the seasons.
+#include <algorithm>
 #include <string>
 
 #include "battle/BattleUi.h"
 #include "core/GameData.h"
+#include "core/SoundManager.h"
 #include "core/Stores.h"
+#include "lobby/BoardLabels.h"
 #include "lobby/LobbyTexts.h"
 #include "lobby/TitleManager.h"
 #include "platform/backend/Backend.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -15,6 +19,65 @@ namespace {
 backend::Backend* Api() {
     engine::Engine* e = engine::Engine::TryCurrent();
     return e ? e->Get<backend::Backend>() : nullptr;
+}
+
+bool Korean() { return core::Plain().GetInt("Language") == 2; }
+
+// What a top-50 board is: its once-flag, its three cached columns, its pop-up and its score label.
+struct BoardOf {
+    bool TitleManager::*flag = nullptr;
+    GameData::Board GameData::*names = nullptr;
+    GameData::Board GameData::*scores = nullptr;
+    GameData::Board GameData::*avatars = nullptr;
+    TitleManager::ObjectRef TitleManager::*popup = nullptr;
+    std::string (*label)(int value, bool korean) = nullptr;
+    bool seasonal = false;  // battle field and phantasm towers: the season, own row and previous season too
+};
+
+std::string CampaignLabel(int v, bool) { return boardlabels::CampaignScore(v); }
+
+const BoardOf* Board(const std::string& statistic) {
+    static const BoardOf hunter{&TitleManager::b_rankOn,        &GameData::sRankingsName,
+                                &GameData::sRankings,           &GameData::sRankingsAvatar,
+                                &TitleManager::RankingBoardOb,  &CampaignLabel};
+    static const BoardOf elite{&TitleManager::b_ErankOn,        &GameData::sE_RankingsName,
+                               &GameData::sE_Rankings,          &GameData::sE_RankingsAvatar,
+                               &TitleManager::RankingBoardOb,   &CampaignLabel};
+    static const BoardOf sanctuary{&TitleManager::b_sanctuaryrankOn,   &GameData::sSanctuary_RankingsName,
+                                   &GameData::sSanctuary_Rankings,     &GameData::sSanctuary_RankingsAvatar,
+                                   &TitleManager::SanctuaryBoardOb,    &boardlabels::SanctuaryScore};
+    static const BoardOf field{&TitleManager::b_BF01rankOn,   &GameData::sBF01_RankingsName,
+                               &GameData::sBF01_Rankings,     &GameData::sBF01_RankingsAvatar,
+                               &TitleManager::BF01BoardOb,    &boardlabels::Points,
+                               true};
+    static const BoardOf towers{&TitleManager::b_MtowerrankOn,  &GameData::sMtower_RankingsName,
+                                &GameData::sMtower_Rankings,    &GameData::sMtower_RankingsAvatar,
+                                &TitleManager::MtowerBoardOb,   &boardlabels::Points,
+                                true};
+    if (statistic == "hunter") return &hunter;
+    if (statistic == "E_hunter") return &elite;
+    if (statistic == "sanctuary") return &sanctuary;
+    if (statistic == "BattleField01") return &field;
+    if (statistic == "M_Tower") return &towers;
+    return nullptr;
+}
+
+// A seasonal statistic's version sets its season: battle field version - 7, phantasm towers version - 14.
+void TakeVersion(const std::string& statistic, int version) {
+    GameData& data = GameData::Instance();
+    if (statistic == "BattleField01") {
+        data.BF01_Ver = version;
+        data.BF01_setVer = version - 7;
+    } else if (statistic == "M_Tower") {
+        data.Mtower_Ver = version;
+        data.Mtower_setVer = version - 14;
+    } else if (statistic == "T_Tower") {
+        data.Ttower_Ver = version - 1;
+    }
+}
+
+bool RewardDue(int season, const char* takenKey, int previousScore) {
+    return season - 1 > 0 && core::Scrambled().GetInt(takenKey) < season - 1 && previousScore > 0;
 }
 
 }  // namespace
@@ -29,6 +92,67 @@ void TitleManager::SubmitScore(int value, const std::string& statistic) {
         [](const backend::Error&) { engine::log::Info("SubmitScore Failure"); }, backend::Backend::Unowned());
 }
 
+void TitleManager::GetLeaderboard(const std::string& statistic) {
+    const BoardOf* board = Board(statistic);
+    backend::Backend* api = Api();
+    if (board == nullptr || this->*board->flag || api == nullptr) {
+        SetRankingBoard(statistic);
+        return;
+    }
+    backend::LeaderboardRequest request;
+    request.statisticName = statistic;
+    request.startPosition = 0;
+    request.maxResults = kBoardRows;
+    api->GetLeaderboard(
+        request,
+        [this, statistic, board](const backend::LeaderboardResult& r) {
+            GameData& data = GameData::Instance();
+            this->*board->flag = true;
+            if (board->seasonal) TakeVersion(statistic, r.version);
+            const bool korean = Korean();
+            const int count = std::min<int>(static_cast<int>(r.leaderboard.size()), kBoardRows);
+            for (int i = 0; i < kBoardRows; ++i) {
+                // A shorter board than the last one leaves no stale rows behind it.
+                std::string name, score, avatar;
+                if (i < count) {
+                    const backend::LeaderboardEntry& e = r.leaderboard[i];
+                    name = e.displayName.empty() ? e.playerId.substr(0, 7) : e.displayName;
+                    score = board->label(e.statValue, korean);
+                    avatar = e.avatarUrl;
+                }
+                (data.*board->names)[i] = name;
+                (data.*board->scores)[i] = score;
+                (data.*board->avatars)[i] = avatar;
+            }
+            if (board->seasonal) {
+                GetLeaderboardAroundPlayer(statistic);
+                previousRank(statistic);
+            }
+            SetRankingBoard(statistic);
+        },
+        [](const backend::Error&) { engine::log::Info("Leaderboard Failure"); }, lifeToken());
+}
+
+void TitleManager::SetRankingBoard(const std::string& statistic) {
+    const BoardOf* board = Board(statistic);
+    if (board == nullptr) return;
+    const GameData& data = GameData::Instance();
+    engine::GameObject* rows = (this->*board->popup).get();
+    for (int i = 0; i < kBoardRows; ++i) {
+        engine::GameObject* row = battleui::Child(rows, {i});
+        if (row == nullptr) break;
+        if (i >= 3) battleui::SetText(battleui::Child(row, {0}), std::to_string(i + 1));
+        battleui::SetText(battleui::Child(row, {1}), (data.*board->scores)[i]);
+        battleui::SetText(battleui::Child(row, {2}), (data.*board->names)[i]);
+        const int a = boardlabels::AvatarNumber((data.*board->avatars)[i]);
+        const int rank = a % 100;
+        engine::GameObject* photo = battleui::Child(row, {3});
+        battleui::SetSprite(photo, boardlabels::Portrait("Rank", a / 1000));
+        battleui::SetSprite(battleui::Child(photo, {0}), boardlabels::Frame("Rank", rank));
+        battleui::Show(battleui::Child(photo, {1}), boardlabels::FrameMark(rank));
+    }
+}
+
 void TitleManager::GetLeaderboardAroundPlayer(const std::string& statistic) {
     backend::Backend* api = Api();
     if (api == nullptr) return;
@@ -39,19 +163,89 @@ void TitleManager::GetLeaderboardAroundPlayer(const std::string& statistic) {
         request,
         [this, statistic](const backend::LeaderboardResult& r) {
             GameData& data = GameData::Instance();
-            const bool korean = core::Plain().GetInt("Language") == 2;
-            if (statistic == "T_Tower") data.Ttower_Ver = r.version - 1;
-            if (r.leaderboard.empty()) return;
-            const int rank = r.leaderboard.front().position + 1;
-            if (statistic == "hunter" || statistic == "E_hunter") {
-                (statistic == "hunter" ? data.MyRanking : data.MyE_Ranking) = rank;
-                battleui::SetText(MyRankTxt, lobbytexts::RankLabel(rank, korean));
-            } else if (statistic == "sanctuary") {
-                data.MySanctuary_Ranking = rank;
-                battleui::SetText(SanctuaryRankTxt, lobbytexts::RankLabel(rank, korean));
-            } else if (statistic == "T_Tower") {
-                data.MyTtower_Ranking = rank;
+            const bool korean = Korean();
+            // Every answer carries the statistic's version, with or without the player's row.
+            if (statistic == "BattleField01" || statistic == "M_Tower" || statistic == "T_Tower")
+                TakeVersion(statistic, r.version);
+            for (const backend::LeaderboardEntry& e : r.leaderboard) {
+                const int rank = e.position + 1;
+                auto& store = core::Scrambled();
+                if (statistic == "hunter" || statistic == "E_hunter") {
+                    (statistic == "hunter" ? data.MyRanking : data.MyE_Ranking) = rank;
+                    battleui::SetText(MyRankTxt, lobbytexts::RankLabel(rank, korean));
+                } else if (statistic == "sanctuary") {
+                    data.MySanctuary_Ranking = rank;
+                    battleui::SetText(SanctuaryRankTxt, lobbytexts::RankLabel(rank, korean));
+                } else if (statistic == "BattleField01") {
+                    data.MyBF01_Ranking = rank;
+                    battleui::SetText(BF01MyRankTxt, std::to_string(rank));
+                    battleui::SetText(BF01MyNameTxt, data.PlayFabName);
+                    battleui::SetText(BF01MyScoreTxt, boardlabels::Points(store.GetInt("BF01Best"), korean));
+                } else if (statistic == "M_Tower") {
+                    data.MyMtower_Ranking = rank;
+                    const int sum = store.GetInt("Mt1Best") + store.GetInt("Mt2Best") + store.GetInt("Mt3Best");
+                    battleui::SetText(MtowerMyRankTxt, std::to_string(rank));
+                    battleui::SetText(MtowerMyNameTxt, data.PlayFabName);
+                    battleui::SetText(MtowerMyScoreTxt, boardlabels::Points(sum, korean));
+                } else if (statistic == "T_Tower") {
+                    data.MyTtower_Ranking = rank;
+                }
             }
         },
         [](const backend::Error&) { engine::log::Info("Leaderboard Failure"); }, lifeToken());
+}
+
+void TitleManager::previousRank(const std::string& statistic) {
+    backend::Backend* api = Api();
+    const bool field = statistic == "BattleField01";
+    if (api == nullptr || (!field && statistic != "M_Tower")) return;
+    const GameData& data = GameData::Instance();
+    backend::LeaderboardAroundPlayerRequest request;
+    request.statisticName = statistic;
+    request.maxResults = 1;
+    request.version = (field ? data.BF01_Ver : data.Mtower_Ver) - 1;
+    api->GetLeaderboardAroundPlayer(
+        request,
+        [this, field](const backend::LeaderboardResult& r) {
+            GameData& d = GameData::Instance();
+            const int rank = r.leaderboard.empty() ? 9999 : r.leaderboard.back().position + 1;
+            const int score = r.leaderboard.empty() ? 0 : r.leaderboard.back().statValue;
+            (field ? d.BF01previousRank : d.MtowerpreviousRank) = rank;
+            (field ? d.BF01previousScore : d.MtowerpreviousScore) = score;
+            SeasonSetting();
+        },
+        [](const backend::Error&) { engine::log::Info("Leaderboard Failure"); }, lifeToken());
+}
+
+void TitleManager::PopUpRankingClose(int board) {
+    SoundManager::instance().PlaySe("IE002");
+    const ObjectRef* popups[] = {&RankingBoardOb, &SanctuaryBoardOb, &BF01BoardOb, &MtowerBoardOb};
+    if (board < 1 || board > 3 || !*popups[board]) return;
+    // The rows' pop-up is the list's parent.
+    if (engine::Transform* pop = (*popups[board])->transform().parent()) pop->gameObject().SetActive(false);
+}
+
+bool TitleManager::BF01RewardDue() {
+    const GameData& d = GameData::Instance();
+    return RewardDue(d.BF01_setVer, "BF01Rward", d.BF01previousScore);
+}
+
+bool TitleManager::MtowerRewardDue() {
+    const GameData& d = GameData::Instance();
+    return RewardDue(d.Mtower_setVer, "MtRward", d.MtowerpreviousScore);
+}
+
+void TitleManager::SeasonSetting() {
+    const GameData& d = GameData::Instance();
+    const bool korean = Korean();
+    const bool field = BF01RewardDue(), towers = MtowerRewardDue();
+    battleui::Show(PopUpBF_TrophyOb, field);
+    battleui::Show(PopUpBF_RankButtonOb, field);
+    battleui::Show(PopUpMtower_TrophyOb, towers);
+    battleui::Show(PopUpMtower_RankButtonOb, towers);
+    battleui::SetText(BF01SeasonTxt, boardlabels::Season(d.BF01_setVer, korean));
+    battleui::SetText(BF01PrevSeasonTxt, boardlabels::PreviousSeason(d.BF01previousRank, d.BF01previousScore, korean));
+    battleui::SetText(MtowerSeasonTxt, boardlabels::Season(d.Mtower_setVer, korean));
+    battleui::SetText(MtowerPrevSeasonTxt,
+                      boardlabels::PreviousSeason(d.MtowerpreviousRank, d.MtowerpreviousScore, korean));
 }

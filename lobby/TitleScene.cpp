@@ -6,6 +6,7 @@
 
 #include "core/SceneBuilders.h"
 #include "lobby/EventPage.h"
+#include "lobby/AccountPopups.h"
 #include "lobby/Exclamation.h"
 #include "lobby/LobbyScenery.h"
 #include "lobby/NestedScrollManager.h"
@@ -64,9 +65,8 @@ void BuildTopBar(Scene& s, GameObject& canvas) {
     TitleManager& tm = s.tm;
     TitleReward& rw = *s.reward;
     GameObject& bar = Picture("TopBar", canvas, 0, 590, 720, 100, "UI/Bar_Top").gameObject();
-    GameObject& photo = Picture("TopPhoto", bar, -310, 0, 80, 80, "Icon/Rank_Photo_052").gameObject();
+    tm.Top_UserPhotoOb = Picture("Top_UserPhotoOb", bar, -310, 0, 80, 80, "Icon/Main_Photo_052").gameObject().ref();
     tm.NickName = Label("NickName", bar, -200, 20, 150, 36, "", 22);
-    (void)photo;
     GameObject& energy = Picture("TopEnergy", bar, -40, 20, 160, 40, "Icon/top_status_icon_energy").gameObject();
     tm.EnurgyTxt = Label("EnurgyTxt", energy, 10, 0, 140, 36, "0 / 45", 22);
     tm.EnergyTimeTxt = Label("EnergyTimeTxt", bar, -40, -22, 160, 30, "( 0 : 00 )", 18);
@@ -265,10 +265,8 @@ void BuildPopups(Scene& s, GameObject& canvas) {
 
     tm.PopupShopInfoOb = popup("PopupShopInfoOb")->ref();
     tm.PopupbuyPopUpOb = popup("PopupbuyPopUpOb")->ref();
-    GameObject* setting = popup("settingOb", 600);
-    tm.BgmSlider = Ui("BgmSlider", *setting, 0, 100, 400, 40).AddComponent<engine::Slider>();
-    tm.SeSlider = Ui("SeSlider", *setting, 0, 0, 400, 40).AddComponent<engine::Slider>();
-    tm.settingOb = setting->ref();
+    BuildBoardPopups(canvas, tm);
+    if (engine::Transform* bar = canvas.transform().Find("TopBar")) BuildAccountPopups(canvas, bar->gameObject(), tm);
 
     GameObject& playBg = Picture("PopupPlayBg", canvas, 0, 0, 720, 1280, "UI/Popup_Dim", false).gameObject();
     tm.PopupPlayBg = playBg.ref();

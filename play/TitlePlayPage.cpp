@@ -7,6 +7,7 @@
 
 #include "battle/MobileServicesBridge.h"
 #include "core/SceneBuilders.h"
+#include "lobby/AccountPopups.h"
 #include "lobby/ScrollScript.h"
 #include "lobby/TitleManager.h"
 #include "platform/engine/Engine.h"
@@ -158,6 +159,9 @@ void BuildRankingsPopup(TitlePlayScript& play, TitleManager& tm) {
     play.RankMyRankTxt = Label("RankMyRankTxt", pop, -220, -380, 120, 40, "", 24);
     play.RankMyNameTxt = Label("RankMyNameTxt", pop, 0, -380, 240, 40, "", 24);
     play.RankMyStageTxt = Label("RankMyStageTxt", pop, 220, -380, 140, 40, "", 24);
+    // The hub draws the two campaign boards' rows here, and the player's portrait beside the own row.
+    tm.RankingBoardOb = BuildBoardRows(pop, "RankingBoardOb").ref();
+    tm.MyRankIconOb = BuildPhoto("MyRankIconOb", pop, -140, -380, 56, "Rank").ref();
     Control("PopUpStageClose", pop, 280, 410, 70, 70, "X", [p] { p->PopUpStageClose(); });
 }
 

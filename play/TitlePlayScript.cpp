@@ -186,7 +186,10 @@ void TitlePlayScript::PopUpRankingboard(int _num) {
     if (auto* tab = battleui::Part<engine::Button>(RankTabNormal.get())) tab->interactable = elite;
     if (auto* tab = battleui::Part<engine::Button>(RankTabElite.get())) tab->interactable = !elite;
     // The top 50 of the board is the hub's to fetch and show; the player's own line is asked for here.
-    if (TitleManager* hub = _TitleManager.get()) hub->GetLeaderboardAroundPlayer(elite ? "E_hunter" : "hunter");
+    if (TitleManager* hub = _TitleManager.get()) {
+        hub->GetLeaderboard(elite ? "E_hunter" : "hunter");
+        hub->GetLeaderboardAroundPlayer(elite ? "E_hunter" : "hunter");
+    }
 }
 
 void TitlePlayScript::FlashRed(engine::Text* label) {
