@@ -593,6 +593,23 @@ void Driver::RegisterEngineCommands() {
                       }
                       return ShownText(*o);
                   });
+    // A player drags the slider's handle to that value (clamped to its range); its listeners hear it.
+    Register("slide", 2, "slide NAME VALUE", [](Driver& d, const std::vector<std::string>& a) {
+        GameObject* o = d.Resolve(a[0]);
+        auto* slider = o ? o->GetComponent<engine::Slider>() : nullptr;
+        if (!slider || !o->activeInHierarchy()) {
+            d.Error("slide: \"" + a[0] + "\" is no active slider");
+            return false;
+        }
+        std::optional<double> v = ParseNumber(a[1]);
+        if (!v) {
+            d.Error("slide: \"" + a[1] + "\" is not a number");
+            return false;
+        }
+        slider->SetValue(std::clamp(static_cast<float>(*v), slider->minValue, slider->maxValue));
+        d.Frames(1);
+        return true;
+    });
     RegisterQuery("active", 1, "active NAME",
                   [](Driver& d, const std::vector<std::string>& a) -> std::optional<std::string> {
                       GameObject* o = d.Resolve(a[0]);

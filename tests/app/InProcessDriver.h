@@ -63,6 +63,9 @@ class InProcessDriver {
         return {status, out.str()};
     }
 
+    // The folder the runs use; the game's data folder is "data" inside it.
+    const std::filesystem::path& dir() const { return dir_; }
+
   private:
     std::filesystem::path dir_;
 };
