@@ -214,7 +214,11 @@ void TitleManager::previousRank(const std::string& statistic) {
             (field ? d.BF01previousScore : d.MtowerpreviousScore) = score;
             SeasonSetting();
         },
-        [](const backend::Error&) { engine::log::Info("Leaderboard Failure"); }, lifeToken());
+        [this](const backend::Error&) {
+            engine::log::Info("Leaderboard Failure");
+            SeasonSetting();  // the season texts still show what is known
+        },
+        lifeToken());
 }
 
 void TitleManager::PopUpRankingClose(int board) {
