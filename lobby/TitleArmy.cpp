@@ -21,15 +21,7 @@ engine::SkeletonAnimation* Model(const engine::Ref<engine::GameObject>& o) {
 
 TitleArmy::TitleArmy() { Bind("Attack", [this] { Attack(); }); }
 
-void TitleArmy::Inspect(engine::FieldList& in) const {
-    in.Put("skeletonAnimation", skeletonAnimation ? skeletonAnimation->name : "none");
-    in.Field("heroNum", heroNum);
-    in.Field("moveTarget.x", moveTarget.x);
-    in.Field("moveTarget.y", moveTarget.y);
-    in.Field("moveTarget.z", moveTarget.z);
-    in.Field("moveOk", moveOk);
-    in.Put("target", target ? target->gameObject().name : "none");
-}
+void TitleArmy::Inspect(engine::FieldList& in) const { engine::ShowFields(in, *this, InspectedFields()); }
 
 void TitleArmy::initArmy(int _num) {
     heroNum = _num;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Inspected.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Ref.h"
@@ -17,6 +18,7 @@ class TitleArmy : public engine::Behaviour {
     engine::Vector3 moveTarget;
     bool moveOk = true;  // the walk is over
     engine::Ref<engine::Collider2D> target;
+    ENGINE_INSPECTED(TitleArmy, skeletonAnimation, heroNum, moveTarget, moveOk, target)
 
     TitleArmy();
     std::string TypeName() const override { return "TitleArmy"; }

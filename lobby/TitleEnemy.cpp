@@ -19,13 +19,7 @@ constexpr engine::Vector3 kWalkEnds[3] = {{64, 310, -1}, {62, 300, -1}, {130, 25
 
 TitleEnemy::TitleEnemy() { Bind("MonDead", [this] { MonDead(); }); }
 
-void TitleEnemy::Inspect(engine::FieldList& in) const {
-    in.Field("tanTarget.x", tanTarget.x);
-    in.Field("tanTarget.y", tanTarget.y);
-    in.Field("tanTarget.z", tanTarget.z);
-    in.Field("MonState", MonState);
-    in.Put("tempMonObj", tempMonObj ? tempMonObj->name : "none");
-}
+void TitleEnemy::Inspect(engine::FieldList& in) const { engine::ShowFields(in, *this, InspectedFields()); }
 
 void TitleEnemy::initMon(int _MonNum) {
     const float factor = MonsterTable::ModelFactor(_MonNum);

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Inspected.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 
@@ -15,6 +16,7 @@ class TitleEnemy : public engine::Behaviour {
     engine::Vector3 tanTarget;  // local position where the walk ends
     int MonState = 0;           // 0 walking, 1 dying
     engine::Ref<engine::GameObject> tempMonObj;  // the monster model
+    ENGINE_INSPECTED(TitleEnemy, tanTarget, MonState, tempMonObj)
 
     TitleEnemy();
     std::string TypeName() const override { return "TitleEnemy"; }

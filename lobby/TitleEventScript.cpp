@@ -16,8 +16,6 @@
 
 namespace {
 
-std::string NameOf(const engine::Ref<engine::GameObject>& o) { return o ? o->name : std::string("none"); }
-
 // One step button as the counters say: claimed (its mark, no taps), claimable (its mark, taps) or not
 // reached yet (no mark, no taps). True when claimable.
 bool DrawStep(engine::GameObject* button, int i, int claimed, int reached) {
@@ -33,19 +31,7 @@ bool DrawStep(engine::GameObject* button, int i, int claimed, int reached) {
 
 }  // namespace
 
-void TitleEventScript::Inspect(engine::FieldList& in) const {
-    in.Put("_TitleReward", _TitleReward ? _TitleReward->gameObject().name : "none");
-    in.Put("_TitleManager", _TitleManager ? _TitleManager->gameObject().name : "none");
-    in.Put("DayEventOb", NameOf(DayEventOb));
-    in.Put("SumEventOb", NameOf(SumEventOb));
-    in.Put("NewbieEventOb", NameOf(NewbieEventOb));
-    in.Put("HuntEventOb", NameOf(HuntEventOb));
-    in.Put("VantrelLinkOb", NameOf(VantrelLinkOb));
-    in.Put("EventMenu1", NameOf(EventMenu1));
-    in.Put("EventMenu2", NameOf(EventMenu2));
-    in.Put("EventMenuTap1", NameOf(EventMenuTap1));
-    in.Put("EventMenuTap2", NameOf(EventMenuTap2));
-}
+void TitleEventScript::Inspect(engine::FieldList& in) const { engine::ShowFields(in, *this, InspectedFields()); }
 
 void TitleEventScript::Start() { Begin(); }
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Inspected.h"
 #include "platform/engine/Ref.h"
 
 class TitleManager;
@@ -21,6 +22,8 @@ class TitleEventScript : public engine::Behaviour {
     ObjectRef VantrelLinkOb;
     ObjectRef EventMenu1, EventMenu2;
     ObjectRef EventMenuTap1, EventMenuTap2;
+    ENGINE_INSPECTED(TitleEventScript, _TitleReward, _TitleManager, DayEventOb, SumEventOb, NewbieEventOb,
+                     HuntEventOb, VantrelLinkOb, EventMenu1, EventMenu2, EventMenuTap1, EventMenuTap2)
 
     // The promotion page the banner opens.
     static constexpr const char* kPromotionPage = "https://herotd.invalid/promotion";

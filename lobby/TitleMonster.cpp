@@ -19,17 +19,9 @@ constexpr engine::Vector3 kPlaces[5] = {
 // The slots in the order their heroes come in.
 constexpr int kSlotOrder[5] = {0, 1, 3, 2, 4};
 
-std::string NameOf(const engine::Ref<engine::GameObject>& o) { return o ? o->name : std::string("none"); }
-
 }  // namespace
 
-void TitleMonster::Inspect(engine::FieldList& in) const {
-    in.Field("regenTime", regenTime);
-    for (int p = 0; p < 5; ++p) in.Put("armyObj" + std::to_string(p + 1), NameOf(armyObj(p)));
-    in.Field("countNum", countNum);
-    in.Field("LastStage", LastStage);
-    in.Field("monNumA", std::vector<int>(monNumA.begin(), monNumA.end()));
-}
+void TitleMonster::Inspect(engine::FieldList& in) const { engine::ShowFields(in, *this, InspectedFields()); }
 
 engine::Ref<engine::GameObject>& TitleMonster::armyObj(int place) {
     engine::Ref<engine::GameObject>* all[5] = {&armyObj1, &armyObj2, &armyObj3, &armyObj4, &armyObj5};

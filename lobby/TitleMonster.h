@@ -5,6 +5,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Inspected.h"
 #include "platform/engine/Ref.h"
 
 class TitleMonster : public engine::Behaviour {
@@ -18,6 +19,8 @@ class TitleMonster : public engine::Behaviour {
     int countNum = 0;  // team slots looked at by the last hero spawn
     int LastStage = 0;
     std::array<int, 7> monNumA{};
+    ENGINE_INSPECTED(TitleMonster, regenTime, armyObj1, armyObj2, armyObj3, armyObj4, armyObj5, countNum, LastStage,
+                     monNumA)
 
     std::string TypeName() const override { return "TitleMonster"; }
     void Inspect(engine::FieldList& in) const override;
