@@ -26,7 +26,8 @@ class Exclamation;
 // One per lobby visit. Split by concern: TitleManager.cpp (start-up, results, pop-ups, back key),
 // TitleManagerSave.cpp (the cloud save and the battle launch), TitleManagerClock.cpp (server time, clocks,
 // resets, gifts, reminders), TitleManagerBoards.cpp (statistics, the top-50 boards, own positions, seasons),
-// TitleManagerAccount.cpp (portrait, nickname, settings, account link), TitleManagerCoupons.cpp (coupons).
+// TitleManagerAccount.cpp (portrait, nickname, settings, account link), TitleManagerCoupons.cpp (coupons),
+// TitleManagerDayShop.cpp (the daily shop's roll).
 class TitleManager : public engine::Behaviour {
   public:
     using ObjectRef = engine::Ref<engine::GameObject>;
@@ -149,6 +150,9 @@ class TitleManager : public engine::Behaviour {
     void EventWowPoint(bool on);
     void EventInitSet();
     void PlayFabAuthService_OnLoginSuccess(const std::string& playFabId);
+    // Rolls the daily shop's six slot codes, stores them and redraws the shop's daily section
+    // (TitleManagerDayShop.cpp).
+    void ResetDayShop();
 
     // ---- Leaderboards and seasons (TitleManagerBoards.cpp) ----
     // Once-per-visit flags of the top-50 boards "hunter", "E_hunter", "sanctuary", "BattleField01", "M_Tower".

@@ -10,6 +10,7 @@
 #include "lobby/LobbyTexts.h"
 #include "lobby/TitleEventScript.h"
 #include "lobby/TitleManager.h"
+#include "lobby/TitleShopScript.h"
 #include "lobby/TitleReward.h"
 #include "platform/backend/Backend.h"
 #include "platform/engine/Engine.h"
@@ -213,7 +214,10 @@ void TitleManager::initTime() {
     }
     ShowEnergy(e);
     if (e < cap) Notification(3, 0, (cap - e) * 3, 0);
-    // A new daily shop is rolled by the daily shop when all three slots are empty.
+    // A player whose daily shop was never rolled gets one now.
+    if (store.GetInt(core::keys::DaySlot(1)) == 0 && store.GetInt(core::keys::DaySlot(2)) == 0 &&
+        store.GetInt(core::keys::DaySlot(3)) == 0)
+        ResetDayShop();
 }
 
 void TitleManager::ShowEnergy(int energy) {
@@ -240,7 +244,10 @@ void TitleManager::Attendance() {
         store.SetInt(core::keys::Dungeon(k), 3);
     }
     store.SetInt("DayShopLv", 0);
+    ResetDayShop();
     for (const char* key : {"DayGoldOk", "DayExpOk", "DayGemOk", "DayGem2Ok"}) store.SetInt(key, 1);
+    if (engine::GameObject* shop = _TitleShop.get())
+        if (auto* script = shop->GetComponent<TitleShopScript>()) script->initShop();
     for (auto& button : GiftButtons) battleui::Show(button, true);
     for (int i = 0; i < 10; ++i) {
         store.SetInt(core::keys::QuestDay(i), 0);

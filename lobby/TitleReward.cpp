@@ -30,6 +30,7 @@ int AddStored(const std::string& key, int amount) {
 TitleReward::TitleReward() {
     Bind("RewardsButton2", [this] { RewardsButton2(); });
     Bind("RewardsHeroButton2", [this] { RewardsHeroButton2(); });
+    Bind("ContinueSummoning", [this] { ContinueSummoning(); });
 }
 
 void TitleReward::Inspect(engine::FieldList& in) const {
@@ -37,6 +38,12 @@ void TitleReward::Inspect(engine::FieldList& in) const {
     in.Field("indexNum", indexNum);
     in.Field("BookNum", BookNum);
     in.Field("RewardItemObjs", static_cast<int>(RewardItemObjs.size()));
+    in.Field("isLotterySum", isLotterySum);
+    in.Field("isContinueSummoning", isContinueSummoning);
+    in.Field("LotteryNum", LotteryNum);
+    std::vector<std::string> models;
+    for (const auto& m : RewardSkeletonAniObjs) models.push_back(m ? m->name : std::string());
+    in.Field("RewardSkeletonAniObjs", models);
 }
 
 void TitleReward::GetGold(int _num) {

@@ -12,6 +12,7 @@
 #include "lobby/NestedScrollManager.h"
 #include "lobby/ScrollScript.h"
 #include "lobby/ServerSavePopup.h"
+#include "lobby/ShopScene.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
 #include "platform/engine/Engine.h"
@@ -302,7 +303,7 @@ void BuildReward(Scene& s, GameObject& canvas) {
     rw.itemOb = cells.ref();
     TitleReward* service = &rw;
     Control("EndButton", panel, 0, -280, 240, 80, "OK", [service] { service->EndButton(); });
-    rw.LotteryOb = Ui("LotteryOb", panel, 0, 0, 720, 1280, false).ref();
+    BuildSummoningScreen(rw);
 
     GameObject& box = Ui("RewardLayer1", canvas, 0, 0, 600, 600, false);
     GameObject& model = Ui("Rewardskeleton", box, 0, 0, 300, 300);
@@ -401,6 +402,7 @@ void BuildTitleScene() {
     BuildReward(s, canvas);
     BuildPlayPage(tm);
     BuildHeroPage(tm, canvas);
+    BuildShopPage(tm, reward, canvas);
     reward.titleHeroScript = tm._TitleHero;
     reward.titleShop = tm._TitleShop;
     panel.transform().SetAsLastSibling();
