@@ -7,6 +7,7 @@
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
+#include "heroes/TitleHeroScript.h"
 #include "lobby/ShopTexts.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
@@ -24,6 +25,11 @@ namespace {
 bool Korean() { return core::Plain().GetInt("Language") == 2; }
 
 int Gems() { return core::Scrambled().GetInt("Cash"); }
+
+// The hero screen shows the new shard counts.
+void RedrawHeroScreen(const engine::Ref<engine::GameObject>& heroScreen) {
+    if (auto* hero = battleui::Part<TitleHeroScript>(heroScreen.get())) hero->slotSetting();
+}
 
 // Where the ten draws of a ten-summon stand in their result layer.
 constexpr float kTenX[10] = {-350, 0, 350, -350, 0, 350, -350, 0, 350, 0};
@@ -98,6 +104,7 @@ void TitleReward::SummoningGet() {
             PlaceHeroModel(0, h, LotteryGet01.get(), 0, -320, 50);
             SetText(Child(texts, {0}), data.HeroNameSet(h));
             SetText(Child(texts, {1}), shoptexts::HeroShardLine(korean));
+            RedrawHeroScreen(titleHeroScript);
         } else {
             const int a = data.ArtifactRandom();
             core::AddInt(core::keys::ArtiPiece(a), 1);
@@ -140,6 +147,7 @@ engine::Coroutine TitleReward::CountSummoningDelay() {
         co_await engine::WaitForSeconds{0.2f};
     }
     isLotterySum = false;
+    RedrawHeroScreen(titleHeroScript);
     if (isContinueSummoning) {
         co_await engine::WaitForSeconds{0.5f};
         // Stopped meanwhile, or the screen closed: no further cycle.

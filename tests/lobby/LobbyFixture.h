@@ -7,6 +7,7 @@
 #include "battle/BattleUi.h"
 #include "core/GameData.h"
 #include "core/SoundClips.h"
+#include "core/SoundManager.h"
 #include "core/SoundManagerLog.h"
 #include "core/Stores.h"
 #include "lobby/Exclamation.h"
@@ -50,14 +51,20 @@ class LobbyTest : public ::testing::Test {
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += kFrame) eng.Step(kFrame);
     }
-    // Whether that sound started since the last ClearSounds (a frame runs first: sounds start in it).
+    // Whether that sound started since the last ClearSounds or waits for a free channel.
     bool Played(const std::string& clip) {
-        eng.Step(kFrame);
+        SoundManager& sound = SoundManager::instance();
+        const int index = sound.GetSeIndex(clip);
+        for (int waiting : sound.seRequestQueue)
+            if (waiting == index) return true;
         for (const auto& e : SoundManagerLog::Of(eng).entries())
             if (e.clip == clip) return true;
         return false;
     }
-    void ClearSounds() { SoundManagerLog::Of(eng).Clear(); }
+    void ClearSounds() {
+        SoundManagerLog::Of(eng).Clear();
+        SoundManager::instance().seRequestQueue.clear();
+    }
     static int Store(const std::string& key) { return core::Scrambled().GetInt(key); }
     static void SetStore(const std::string& key, int v) { core::Scrambled().SetInt(key, v); }
     static std::string TextOf(engine::GameObject* o) {

@@ -16,6 +16,9 @@ class SummoningTest : public LobbyTest {
     void SetUp() override {
         LobbyTest::SetUp();
         SetStore("NewbieQ_3", 1);  // past the first summon unless a test says otherwise
+        // No shards before the summons (a new player's starting pieces included).
+        for (int h : core::keys::kHeroIds) SetStore(core::keys::HeroPiece(h), 0);
+        for (int a = 1; a <= core::keys::kArtifactCount; ++a) SetStore(core::keys::ArtiPiece(a), 0);
     }
     // Scripted draws that pick these entries of a draw table (entry r of 1 to 250 is draw r).
     void Draws(const std::vector<double>& r) { eng.random().Script(r); }
