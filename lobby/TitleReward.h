@@ -82,6 +82,14 @@ class TitleReward : public engine::Behaviour {
     static int SummonPrice(int lotteryNum);
 
   private:
+    // What the last opened box held, shown by its reveal.
+    struct OpenedBox {
+        int gold = 0, exp = 0, evolve = 0, gems = 0, mithril = 0;
+        int stones[3] = {0, 0, 0};
+        bool weapon[3] = {false, false, false};
+    };
+    OpenedBox opened_;
+    void DrawBox(int tier);
     void OpenSummoning(int lotteryNum, const char* animation);
     engine::Coroutine CountSummoningDelay();
     void RevealDraw(int i);

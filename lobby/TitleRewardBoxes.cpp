@@ -33,6 +33,7 @@ std::string Grouped(int v) { return engine::format::Thousands(v); }
 
 }  // namespace
 
+// A box is drawn and stored the moment it is opened; its reveal 1.5 s later only shows what it held.
 void TitleReward::ShopHeroBox(int _num) {
     Show(RewardbgOb, true);
     Show(RewardLayer1, true);
@@ -41,8 +42,46 @@ void TitleReward::ShopHeroBox(int _num) {
     const std::string animation = rewardbox::OpenAnimation(_num);
     if (engine::SkeletonAnimation* box = Rewardskeleton.get(); box && !animation.empty())
         box->SetAnimation(0, animation, false);
+    DrawBox(_num);
     Invoke("RewardsButton2", 1.5f);
     SoundManager::instance().PlaySe("IE005");
+}
+
+void TitleReward::DrawBox(int tier) {
+    const rewardbox::Bases b = rewardbox::BasesOf(tier);
+    auto& random = engine::Engine::Current().random();
+    auto roll = [&](int base) { return base + random.Range(0, rewardbox::Spread(base) + 1); };
+    OpenedBox box;
+    box.gold = roll(b.gold);
+    box.exp = roll(b.exp);
+    const int stones = roll(b.stones);
+    box.evolve = roll(b.evolve);
+    box.mithril = b.hasMithril ? roll(b.mithril) : 0;
+    box.gems = b.gems;
+    if (box.gold > 0) GetGold(box.gold);
+    if (box.exp > 0) GetExp(box.exp);
+    if (stones > 0) {
+        const int a = stones / 3;
+        const int amounts[3] = {a, a, stones - 2 * a};
+        for (int k = 0; k < 3; ++k) {
+            box.stones[k] = amounts[k];
+            box.weapon[k] = random.Range(1, 3) == 1;
+            core::AddInt(core::keys::SmeltStorn(box.weapon[k] ? k : k + 3), amounts[k]);
+        }
+    }
+    if (box.evolve > 0) core::AddInt("Evolve", box.evolve);
+    if (box.gems > 0) {
+        core::AddInt("Cash", box.gems);
+        const std::string total = Grouped(core::Scrambled().GetInt("Cash"));
+        SetText(TopGemTxt, total);
+        SetText(TopGemTxt3, total);
+    }
+    if (box.mithril >= 1) core::AddInt("Mithril", box.mithril);
+    opened_ = box;
+    if (TitleManager* hub = titleManager.get()) {
+        hub->Server_Money = true;
+        hub->SarverSaveTime = 0;
+    }
 }
 
 void TitleReward::RewardsButton2() {
@@ -52,62 +91,25 @@ void TitleReward::RewardsButton2() {
         layer->transform().localScale = {0, 0, 0};
         engine::DOScale(layer->transform(), 1.0f, 0.4f).SetEase(engine::Ease::OutBack);
     }
-    const int n = rewardBoxNum;
-    const rewardbox::Bases b = rewardbox::BasesOf(n);
-    auto& random = engine::Engine::Current().random();
-    auto roll = [&](int base) { return base + random.Range(0, rewardbox::Spread(base) + 1); };
-    const int gold = roll(b.gold);
-    const int exp = roll(b.exp);
-    const int stones = roll(b.stones);
-    const int evolve = roll(b.evolve);
-    const int mithril = b.hasMithril ? roll(b.mithril) : 0;
-
+    const OpenedBox& box = opened_;
     auto cell = [&](int k) { return k < static_cast<int>(RewardItemObjs.size()) ? RewardItemObjs[k].get() : nullptr; };
     for (int k = 2; k <= 4; ++k) {
         Show(Child(cell(k), {1}), false);
         Show(Child(cell(k), {2}), false);
     }
-    auto& store = core::Scrambled();
-    if (gold > 0) {
-        SetText(Child(cell(0), {0}), Grouped(gold));
-        GetGold(gold);
+    if (box.gold > 0) SetText(Child(cell(0), {0}), Grouped(box.gold));
+    if (box.exp > 0) SetText(Child(cell(1), {0}), Grouped(box.exp));
+    const bool stones = box.stones[0] + box.stones[1] + box.stones[2] > 0;
+    for (int k = 0; k < 3 && stones; ++k) {
+        Show(Child(cell(k + 2), {box.weapon[k] ? 1 : 2}), true);
+        SetText(Child(cell(k + 2), {0}), std::to_string(box.stones[k]));
     }
-    if (exp > 0) {
-        SetText(Child(cell(1), {0}), Grouped(exp));
-        GetExp(exp);
-    }
-    if (stones > 0) {
-        const int a = stones / 3;
-        const int amounts[3] = {a, a, stones - 2 * a};
-        for (int k = 0; k < 3; ++k) {
-            const bool weapon = random.Range(1, 3) == 1;
-            core::AddInt(core::keys::SmeltStorn(weapon ? k : k + 3), amounts[k]);
-            Show(Child(cell(k + 2), {weapon ? 1 : 2}), true);
-            SetText(Child(cell(k + 2), {0}), std::to_string(amounts[k]));
-        }
-    }
-    if (evolve > 0) {
-        SetText(Child(cell(5), {0}), Grouped(evolve));
-        core::AddInt("Evolve", evolve);
-    }
+    if (box.evolve > 0) SetText(Child(cell(5), {0}), Grouped(box.evolve));
     // Tiers above 15 add no gems: their gem cell stays hidden.
-    Show(cell(6), b.gems > 0);
-    if (b.gems > 0) {
-        SetText(Child(cell(6), {0}), Grouped(b.gems));
-        core::AddInt("Cash", b.gems);
-        const std::string total = Grouped(store.GetInt("Cash"));
-        SetText(TopGemTxt, total);
-        SetText(TopGemTxt3, total);
-    }
-    Show(cell(7), mithril >= 1);
-    if (mithril >= 1) {
-        SetText(Child(cell(7), {0}), Grouped(mithril));
-        core::AddInt("Mithril", mithril);
-    }
-    if (TitleManager* hub = titleManager.get()) {
-        hub->Server_Money = true;
-        hub->SarverSaveTime = 0;
-    }
+    Show(cell(6), box.gems > 0);
+    if (box.gems > 0) SetText(Child(cell(6), {0}), Grouped(box.gems));
+    Show(cell(7), box.mithril >= 1);
+    if (box.mithril >= 1) SetText(Child(cell(7), {0}), Grouped(box.mithril));
 }
 
 void TitleReward::RewardEndButton() {

@@ -72,13 +72,7 @@ constexpr int kFreeWait = 1200;  // seconds between two free boxes, and two free
 }  // namespace
 
 void TitleShopScript::Inspect(engine::FieldList& in) const {
-    in.Field("buyNum", buyNum);
-    in.Field("ItemTotal", ItemTotal);
-    in.Field("GoldPrice", GoldPrice);
-    in.Field("GemPrice", GemPrice);
-    in.Field("PriceDC", PriceDC);
-    in.Field("GemPriceDC", GemPriceDC);
-    in.Field("dayShopResetPrice", dayShopResetPrice);
+    engine::ShowFields(in, *this, InspectedFields());
     for (int k = 0; k < 6; ++k) in.Field("dayShop" + std::to_string(k + 1) + "Price", dayShopPrice[k]);
 }
 

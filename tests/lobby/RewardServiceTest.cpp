@@ -2,6 +2,7 @@
 #include <string>
 
 #include "lobby/RewardBoxTable.h"
+#include "platform/engine/Format.h"
 #include "tests/lobby/LobbyFixture.h"
 
 using battleui::Child;
@@ -171,15 +172,19 @@ TEST_F(LobbyTest, BoxBadgeAndAnimationFollowTheTier) {
     EXPECT_TRUE(Child(rw.RewardStar, {2})->activeSelf());
     EXPECT_FALSE(Child(rw.RewardStar, {0})->activeSelf());
     EXPECT_EQ(rw.Rewardskeleton->current(), "box01_open");
+    SetStore("Gold", 0);
     rw.ShopHeroBox(4);
     EXPECT_TRUE(Child(rw.RewardStar, {0})->activeSelf());
     EXPECT_EQ(rw.Rewardskeleton->current(), "box02_open");
-    // Nothing is stored before the box has opened.
-    SetStore("Gold", 0);
-    Run(1.0f);
-    EXPECT_EQ(Store("Gold"), 0);
-    Run(0.6f);
-    EXPECT_GT(Store("Gold"), 0);
+    // The box is drawn and stored when it is paid (leaving during its animation loses nothing); the reveal
+    // 1.5 s later shows what was stored.
+    const int gold = Store("Gold");
+    EXPECT_GT(gold, 0);
+    EXPECT_FALSE(rw.RewardLayer2->activeSelf());
+    Run(1.6f);
+    EXPECT_TRUE(rw.RewardLayer2->activeSelf());
+    EXPECT_EQ(Store("Gold"), gold);
+    EXPECT_EQ(TextOf(Child(rw.RewardItemObjs[0], {0})), engine::format::Thousands(gold));
 }
 
 TEST_F(LobbyTest, BookChoiceUnlocksOrGivesShards) {
