@@ -15,6 +15,7 @@
 #include "lobby/LobbyTexts.h"
 #include "lobby/NestedScrollManager.h"
 #include "lobby/TitleEventScript.h"
+#include "lobby/TitleShopScript.h"
 #include "platform/backend/Backend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldList.h"
@@ -296,10 +297,12 @@ void TitleManager::OnReviewPopUp(int num) {
 
 void TitleManager::ShopBuyPage(int num) {
     if (NestedScrollManager* pager = _NestedScroll.get()) pager->TabClick(0);
-    // The shop's list scrolls to the section (3 at the top, 2 a third down); the shop opens it.
-    if (engine::GameObject* shop = _TitleShop.get())
+    // The shop's list scrolls to the section (3 at the top, 2 a third down) and the shop opens it.
+    if (engine::GameObject* shop = _TitleShop.get()) {
         if (auto* list = shop->GetComponentInChildren<engine::ScrollRect>(true))
             list->verticalNormalizedPosition = num != 0 ? 1.0f : 0.67f;
+        if (auto* script = shop->GetComponent<TitleShopScript>()) script->onShop(num != 0 ? 3 : 2);
+    }
 }
 
 void TitleManager::OnPopUP_GoldInfo(int itemNum) {
