@@ -16,7 +16,7 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Widgets.h"

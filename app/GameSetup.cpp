@@ -17,7 +17,7 @@
 #include "platform/backend/LocalBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/services/Services.h"
 #include "platform/store/FolderLock.h"
 #include "platform/store/StoreInstall.h"

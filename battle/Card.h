@@ -4,7 +4,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Widgets.h"
@@ -54,7 +54,7 @@ class Card : public engine::Behaviour {
           af_hero_intHeroEnhance = 0, af_hero_strHeroSummon = 0, af_hero_dexHeroSummon = 0,
           af_hero_intHeroSummon = 0;
 
-    // The inspector's list: every field above (platform/engine/Inspected.h); a new field goes here too.
+    // The inspector's list: every field above (platform/engine/FieldTable.h); a new field goes here too.
     ENGINE_INSPECTED(Card, skeletonAnimation, cardObject, currentState, defaultPosition, targetPosition,
                      LvTxt, cardNum, MdownPosition, MupPosition, nameCanvas, HeroNameTxt, CardBgSprite,
                      CardChSprite, FrontSprite, PropertySprite, StarSprite, StarSprite2, attackCircle,

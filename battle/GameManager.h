@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
@@ -175,7 +175,7 @@ class GameManager : public engine::Behaviour {
     ObjectRef SkillAniOb;
 
     // The inspector's list: every field of the controller, wherever it is declared in the class
-    // (platform/engine/Inspected.h); a new field goes here too.
+    // (platform/engine/FieldTable.h); a new field goes here too.
     ENGINE_INSPECTED(GameManager, BuffOb, TimeTxt, WaveTxt, StageTxt, NextWaveTxt, ScoreKillBgOb,
                      TitleMakerOb, bg1, bg2, bg3, bg4, bg5, bg6, bg7, bg8, bg9, bg10, bg100001, bg200001,
                      bg210001, bg220001, bg400001, bg500001, bg510001, bg520001, bg600001, gi_Stage, movePath,

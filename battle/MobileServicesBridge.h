@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Ref.h"
 
 class GameManager;
@@ -18,7 +18,7 @@ class MobileServicesBridge : public engine::Behaviour {
     // The lobby's offers (10, 20, 90): the lobby scene says who pays each code.
     std::function<void(int code)> onLobbyOffer;
 
-    // The inspector's list: every field above (platform/engine/Inspected.h); a new field goes here too.
+    // The inspector's list: every field above (platform/engine/FieldTable.h); a new field goes here too.
     ENGINE_INSPECTED(MobileServicesBridge, adNum, _GameManager)
 
     std::string TypeName() const override { return "MobileServicesBridge"; }

@@ -5,7 +5,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/FieldList.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Ref.h"
 
 class Platform : public engine::Behaviour {
@@ -18,7 +18,7 @@ class Platform : public engine::Behaviour {
     engine::Ref<engine::GameObject> PossibleOb;    // green marker
     engine::Ref<engine::GameObject> ImPossibleOb;  // red marker
 
-    // The inspector's list: every field above (platform/engine/Inspected.h); a new field goes here too.
+    // The inspector's list: every field above (platform/engine/FieldTable.h); a new field goes here too.
     ENGINE_INSPECTED(Platform, PlatformNum, ArmyLv, ArmyInfo, ArmySpwnNum, hero_attribute, PossibleOb,
                      ImPossibleOb)
 

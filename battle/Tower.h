@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Widgets.h"
@@ -27,7 +27,7 @@ class Tower : public engine::Behaviour, public IDamageable {
     std::string CurrentAnimation;
     TowerState currentState = TowerState::stay;
 
-    // The inspector's list: every field above (platform/engine/Inspected.h); a new field goes here too.
+    // The inspector's list: every field above (platform/engine/FieldTable.h); a new field goes here too.
     ENGINE_INSPECTED(Tower, skeletonAnimation, TowerNum, currentHP, HpText, tower_atk, tower_atkSpd,
                      tower_atkRangeX, tower_atkRangeY, CurrentAnimation, currentState)
 

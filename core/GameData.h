@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 
 class GameManager;
 
@@ -66,7 +66,7 @@ class GameData {
     int MtowerpreviousRank = 9999;
     int MtowerpreviousScore = 0;
 
-    // The inspector's list (`inspect GameData`): every field above (platform/engine/Inspected.h) but
+    // The inspector's list (`inspect GameData`): every field above (platform/engine/FieldTable.h) but
     // gameManager, which Inspect shows itself.
     ENGINE_INSPECTED(GameData, isPrepareGame, useResurrection, PlayFabID, PlayFabName, PlayFabIcon,
                      ClientGameVer, ClientGameVerStr, ServerGameVer, AdventureMax, SanctuaryFMax, TtowerFMax,

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Ref.h"
 
 namespace Localizer {
@@ -15,7 +15,7 @@ class LocalizerObject : public engine::Behaviour {
     std::string lastLanguage;                  // code whose item was applied last
     engine::Ref<engine::Component> component;  // the element this localiser drives, or empty
 
-    // The inspector's list: every field above (platform/engine/Inspected.h); the element is shown by its
+    // The inspector's list: every field above (platform/engine/FieldTable.h); the element is shown by its
     // object and its kind.
     ENGINE_INSPECTED(LocalizerObject, lastLanguage, component)
 

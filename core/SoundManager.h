@@ -9,7 +9,7 @@
 #include "core/SoundManagerLog.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Ref.h"
 
 namespace engine {
@@ -38,7 +38,7 @@ class SoundManager : public engine::Behaviour {
     std::array<engine::AudioSource*, cNumChannel> seSources{};
     std::deque<int> seRequestQueue;  // effect clip positions waiting to start
 
-    // The inspector's list: every field above (platform/engine/Inspected.h), then the volume record's and
+    // The inspector's list: every field above (platform/engine/FieldTable.h), then the volume record's and
     // the last music and effect started (SoundManager.cpp).
     ENGINE_INSPECTED(SoundManager, seClips, bgmClips, seIndexes, bgmIndexes, cNumChannel, bgmSource,
                      seSources, seRequestQueue)

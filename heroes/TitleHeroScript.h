@@ -7,7 +7,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Widgets.h"
 #include "units/HeroStats.h"
@@ -47,7 +47,7 @@ class TitleHeroScript : public engine::Behaviour {
     int returnSumGold = 0, returnSumEXP = 0, returnSumHeroShard = 0, returnSumEvolveStone = 0,
         returnSumWSmeltingStone = 0, returnSumASmeltingStone = 0;
 
-    // The inspector's list (platform/engine/Inspected.h); the stat sheet's fields follow under their own
+    // The inspector's list (platform/engine/FieldTable.h); the stat sheet's fields follow under their own
     // names, with the sheet's three always-zero terms (hero_cSkill_atkRngP, hero_cSkill_hitP, hero_hit).
     ENGINE_INSPECTED(TitleHeroScript, HeroLayerOn, selectTeamNum, selectSlotNum, selectHeroNum, selectGearNum,
                      selectBlessing, PopUp_StoryNum, _TitleReward, _TitleManager, returnSumGold, returnSumEXP,

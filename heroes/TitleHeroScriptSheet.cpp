@@ -8,7 +8,7 @@
 #include "core/Stores.h"
 #include "heroes/HeroTexts.h"
 #include "heroes/TitleHeroScript.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Widgets.h"

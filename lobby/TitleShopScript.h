@@ -5,7 +5,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Widgets.h"
 
@@ -42,7 +42,7 @@ class TitleShopScript : public engine::Behaviour {
     int ItemTotal = 0, GoldPrice = 0, GemPrice = 0, PriceDC = 0, GemPriceDC = 0;
     int dayShopResetPrice = 0;
     std::array<int, 6> dayShopPrice{};  // dayShop1Price to dayShop6Price, 0 = sold out (shown under those names)
-    // The inspector's list: every field above (platform/engine/Inspected.h); a new field goes here too.
+    // The inspector's list: every field above (platform/engine/FieldTable.h); a new field goes here too.
     ENGINE_INSPECTED(TitleShopScript, GoldTxt, Gold2Txt, CashTxt, ExpTxt, bgOb, buyPopUpOb, Shop2_Ob, Shop5_Ob,
                      ShopMenu, ShopMenuTap, SummoningLock, ShopMenuArtifactLock, Day30GoldButton, Day30ExpButton,
                      Day30GemButton, Day30Gem2Button, ShopInfoOb, AdRewardOb, _TitleReward, _TitleManager,

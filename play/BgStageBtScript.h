@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 
 class BgStageBtScript : public engine::Behaviour {
   public:

@@ -7,7 +7,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Widgets.h"
 
@@ -100,7 +100,7 @@ class TitlePlayScript : public engine::Behaviour {
     ObjectRef TutorialOb, NewbieQuestOb, NewbieHandOb, NewbieHandDownOb;
 
 
-    // The inspector's list (platform/engine/Inspected.h); the scroll value and the active pages follow it.
+    // The inspector's list (platform/engine/FieldTable.h); the scroll value and the active pages follow it.
     ENGINE_INSPECTED(TitlePlayScript, b_gameMode, SelectStageNum, MapOb, StageOb, scrollbar, MapView, MapContent,
                      EliteLockOb, HardModeOb, BattleOb, MapInfoUIOb, MapTitleTxt, MapProgressTxt, StarGetKeyTxt,
                      PopupBg, PopupStageOb, PopupStageSkipOb, PopupRankingsOb, EnurgyTxt, StageTitleTxt,

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Resources.h"
 #include "stages/MapGrid.h"
@@ -45,7 +45,7 @@ class TileMaker : public engine::Behaviour {
     int platformNum = 0;
 
   public:
-    // The inspector's list: every field of the class (platform/engine/Inspected.h); a new field goes here
+    // The inspector's list: every field of the class (platform/engine/FieldTable.h); a new field goes here
     // too.
     ENGINE_INSPECTED(TileMaker, tileTemplates, movePath, stageNum, platformNum, startX, startY)
 };

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
@@ -86,7 +86,7 @@ class Army : public engine::Behaviour, public IDamageable, public units::HeroSta
     engine::Ref<engine::Text> ScriptTxt;  // star label
     ObjectRef LvOb;                       // star badge
 
-    // The inspector's list: every field above (platform/engine/Inspected.h), after the stats of HeroStats;
+    // The inspector's list: every field above (platform/engine/FieldTable.h), after the stats of HeroStats;
     // the timed values are shown beside their end calls (InspectBuffs).
     ENGINE_INSPECTED(Army, ArmySpawnNum, currentState, CurrentAnimation, skeletonAnimation, targets, criCount,
                      G_bulletMax, G_demFontNum, G_sumDam, damageOb, sTime, asTime, hero_aSkill_coolTime,

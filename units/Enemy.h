@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
@@ -99,7 +99,7 @@ class Enemy : public engine::Behaviour, public IDamageable {
     };
     TimedValues timed;
 
-    // The inspector's list: every field above (platform/engine/Inspected.h); a new field goes here too.
+    // The inspector's list: every field above (platform/engine/FieldTable.h); a new field goes here too.
     ENGINE_INSPECTED(Enemy, monNum, monBoss, StageNum, MonScore, level, mon_hp, mon_def, mon_block, mon_dodge,
                      mon_mvSpd, df_mon_def, df_mon_block, df_mon_dodge, df_mon_mvSpd, mon_aSkill_coolTime,
                      mon_sizeNum, mon_debuffAtk_bulletMax, mon_damage, mon_damageTower, mon_atk_rng,

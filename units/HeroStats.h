@@ -2,7 +2,7 @@
 #pragma once
 #include <array>
 
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 
 namespace units {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Widgets.h"
 
@@ -20,7 +20,7 @@ class damageFont : public engine::Behaviour {
     int gi_damege = 0;  // value kept for a delayed label
     int gi_num = 0;     // text code kept for a delayed label
 
-    // The inspector's list: every field above (platform/engine/Inspected.h); a new field goes here too.
+    // The inspector's list: every field above (platform/engine/FieldTable.h); a new field goes here too.
     ENGINE_INSPECTED(damageFont, ScriptTxt, gi_damege, gi_num)
 
     damageFont();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
@@ -30,7 +30,7 @@ class tanScript : public engine::Behaviour {
     int SoundNum = 0;                                       // 1 plays "etfx_explosion_rocket" at the impact
     std::vector<engine::Ref<engine::GameObject>> Detached;  // children released at the impact
 
-    // The inspector's list: every field above (platform/engine/Inspected.h); a new field goes here too.
+    // The inspector's list: every field above (platform/engine/FieldTable.h); a new field goes here too.
     ENGINE_INSPECTED(tanScript, speed, tanTarget, hit, flash, hitScaleNum, UseFirePointRotation,
                      rotationOffset, SoundNum, Detached)
 

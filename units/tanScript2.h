@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 #include "platform/engine/Math.h"
 
 class tanScript2 : public engine::Behaviour {
@@ -11,7 +11,7 @@ class tanScript2 : public engine::Behaviour {
     float speed = 15;
     engine::Vector3 tanTarget;
 
-    // The inspector's list: every field above (platform/engine/Inspected.h); a new field goes here too.
+    // The inspector's list: every field above (platform/engine/FieldTable.h); a new field goes here too.
     ENGINE_INSPECTED(tanScript2, speed, tanTarget)
 
     std::string TypeName() const override { return "tanScript2"; }

@@ -1,7 +1,7 @@
 // The inspector's field list.
 #include "platform/engine/FieldList.h"
 
-#include "platform/engine/Inspected.h"
+#include "platform/engine/FieldTable.h"
 
 namespace engine {
 
