@@ -7,6 +7,7 @@
 
 #include "core/SceneBuilders.h"
 #include "core/StoreKeys.h"
+#include "heroes/ArtifactPopupScene.h"
 #include "heroes/TitleHeroScript.h"
 #include "lobby/TitleManager.h"
 #include "platform/engine/GameObject.h"
@@ -186,7 +187,7 @@ void BuildArtifactTab(Hero& h, GameObject& layer) {
     h.ArtiInfoOb = info.ref();
     h.ArtiNameTxt = Label("ArtiNameTxt", info, 0, 40, 600, 36, "", 26);
     h.ArtiInfoTxt = Label("ArtiInfoTxt", info, 0, -20, 600, 80, "", 18);
-    GameObject& action = Deco("ArtiActionButtonOb", layer, 0, -155, 180, 60, "UI/Btn_Artifact");
+    GameObject& action = Button("ArtifactPopUp", layer, 0, -155, 180, 60, [&h] { h.ArtifactPopUp(); });
     h.ArtiActionButtonOb = action.ref();
     h.ArtiActionTxt = Label("ArtiActionTxt", action, 0, 0, 180, 40, "", 22);
 
@@ -310,4 +311,5 @@ void BuildHeroPage(TitleManager& tm, GameObject& canvas) {
     BuildArtifactTab(h, *h.TabLayers[1]);
     BuildChoice(h, *frame);
     BuildPopups(h, canvas);
+    BuildArtifactPopup(h, canvas);
 }

@@ -56,6 +56,9 @@ TitleHeroScript::TitleHeroScript() {
     Bind("HeroRankLvUpAnime2", [this] { HeroRankLvUpAnime2(); });
     Bind("HeroRankLvUpAnimeEndButton", [this] { HeroRankLvUpAnimeEndButton(); });
     Bind("HeroBuyEnd", [this] { HeroBuyEnd(); });
+    Bind("ArtiRankLvUpAnime2", [this] { ArtiRankLvUpAnime2(); });
+    Bind("ArtiRankLvUpAnimeEndButton", [this] { ArtiRankLvUpAnimeEndButton(); });
+    Bind("ArtifactBuyEnd", [this] { ArtifactBuyEnd(); });
 }
 
 void TitleHeroScript::Inspect(engine::FieldList& in) const {

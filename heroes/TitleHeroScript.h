@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "heroes/ArtifactPopupParts.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/FieldTable.h"
@@ -17,7 +18,8 @@ class TitleReward;
 
 // Sits on the hero page's frame. TitleHeroScript.cpp: start-up, tabs, teams, grids and the detail view;
 // TitleHeroScriptSheet.cpp: the stat sheet, the info and story pop-ups and the hero texts;
-// TitleHeroScriptUpgrades.cpp: level, rank, gear, reset and unlock.
+// TitleHeroScriptUpgrades.cpp: level, rank, gear, reset and unlock; TitleHeroArtifacts.cpp: the artifact pop-up,
+// rank-up and unlock.
 class TitleHeroScript : public engine::Behaviour {
   public:
     using ObjectRef = engine::Ref<engine::GameObject>;
@@ -95,6 +97,7 @@ class TitleHeroScript : public engine::Behaviour {
     ObjectRef GearImageOb, GearUpButtonOb;
     TextRef ResetNameTxt, ResetLeftTxt, ResetRightTxt, ResetEggTxt;
     std::array<ObjectRef, 2> ResetStoneIconOb;
+    ArtifactPopupParts artifactPopup;
 
     // ---- Frame (TitleHeroScript.cpp) ----
     void teamSetting(int _teamNum);
@@ -135,6 +138,15 @@ class TitleHeroScript : public engine::Behaviour {
     void HeroResetReturn();
     void HeroBuy();
     void HeroBuyEnd();
+
+    // ---- Artifacts (TitleHeroArtifacts.cpp) ----
+    void ArtifactPopUp();
+    void ArtifactRankLvUp();
+    void ArtiRankLvUpAnime();
+    void ArtiRankLvUpAnime2();
+    void ArtiRankLvUpAnimeEndButton();
+    void ArtifactBuy();
+    void ArtifactBuyEnd();
 
   private:
     void ArmySettingHero(int id);
