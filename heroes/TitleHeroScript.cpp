@@ -12,6 +12,7 @@
 #include "core/Stores.h"
 #include "heroes/HeroUpgradeRules.h"
 #include "lobby/TitleManager.h"
+#include "lobby/TitleMonster.h"
 #include "lobby/TitleReward.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldList.h"
@@ -101,6 +102,7 @@ void TitleHeroScript::teamSetting(int _teamNum) {
     slotSetting();
     armySetting(1);
     slotLoadSetting(9);
+    RestartScenery();
 }
 
 void TitleHeroScript::LayerOn(int _num) {
@@ -372,6 +374,7 @@ void TitleHeroScript::slotArmyInSet() {
     auto& store = core::Scrambled();
     if (HeroLayerOn) {
         store.SetInt(core::keys::HeroSlot(selectTeamNum, selectSlotNum), selectHeroNum);
+        RestartScenery();
     } else {
         if (selectSlotNum > 0 && store.GetInt("UserRank") < heroupgrade::ArtifactSlotRank(selectSlotNum)) {
             Se("IE007");
@@ -395,8 +398,13 @@ void TitleHeroScript::slotArmyOutSet() {
         store.SetInt(core::keys::ArtiSlot(selectSlotNum), 0);
     Show(InButtonOb, true);
     Show(OutButtonOb, false);
+    if (HeroLayerOn) RestartScenery();
     if (TitleManager* hub = _TitleManager.get()) hub->Server_DexOption = true;
     slotSetting();
+}
+
+void TitleHeroScript::RestartScenery() {
+    if (::TitleMonster* scenery = TitleArmy.get()) scenery->armyStart();
 }
 
 void TitleHeroScript::Hero_StoryON(int _heroNum) {

@@ -14,6 +14,7 @@
 #include "units/HeroStats.h"
 
 class TitleManager;
+class TitleMonster;
 class TitleReward;
 
 // Sits on the hero page's frame. TitleHeroScript.cpp: start-up, tabs, teams, grids and the detail view;
@@ -42,6 +43,8 @@ class TitleHeroScript : public engine::Behaviour {
     int PopUp_StoryNum = 0;
     engine::Ref<TitleReward> _TitleReward;
     engine::Ref<TitleManager> _TitleManager;
+    // The lobby scenery's driver: its heroes follow the shown team.
+    engine::Ref<TitleMonster> TitleArmy;
 
     // The stat sheet of the hero on view (its fields bear the battle hero's names); hero_attribute among them.
     units::HeroStats sheet;
@@ -52,7 +55,7 @@ class TitleHeroScript : public engine::Behaviour {
     // The inspector's list (platform/engine/FieldTable.h); the stat sheet's fields follow under their own
     // names, with the sheet's three always-zero terms (hero_cSkill_atkRngP, hero_cSkill_hitP, hero_hit).
     ENGINE_INSPECTED(TitleHeroScript, HeroLayerOn, selectTeamNum, selectSlotNum, selectHeroNum, selectGearNum,
-                     selectBlessing, PopUp_StoryNum, _TitleReward, _TitleManager, returnSumGold, returnSumEXP,
+                     selectBlessing, PopUp_StoryNum, _TitleReward, _TitleManager, TitleArmy, returnSumGold, returnSumEXP,
                      returnSumHeroShard, returnSumEvolveStone, returnSumWSmeltingStone, returnSumASmeltingStone)
 
     // ---- Scene parts ----
@@ -149,6 +152,8 @@ class TitleHeroScript : public engine::Behaviour {
     void ArtifactBuyEnd();
 
   private:
+    // The scenery's heroes become the shown team again.
+    void RestartScenery();
     void ArmySettingHero(int id);
     void ArmySettingArtifact(int id);
     void ReplacePopupModel(engine::GameObject* slot, int id);

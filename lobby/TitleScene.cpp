@@ -14,6 +14,7 @@
 #include "lobby/ServerSavePopup.h"
 #include "lobby/ShopScene.h"
 #include "lobby/TitleManager.h"
+#include "lobby/TitleMonster.h"
 #include "lobby/TitleReward.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/Skeleton.h"
 #include "platform/engine/Widgets.h"
 #include "heroes/TitleHeroPage.h"
+#include "heroes/TitleHeroScript.h"
 #include "play/TitleDungeonScene.h"
 #include "play/TitlePlayPage.h"
 
@@ -371,11 +373,19 @@ void BuildTitleScene() {
     tm._Exclamation = marks;
     Scene s{tm, marks};
 
+    // The backdrop lies behind the world, so the scenery's battle shows over it and under the pages.
+    GameObject& bgCanvas = GameObject::Create("BgCanvas");
+    bgCanvas.AddComponent<engine::Canvas>().sortingOrder = -10;
+    scenebuild::Decoration("LobbyBg", bgCanvas, 0, -10, 720, 1080, "Bg/Lobby");
+
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.AddComponent<engine::Canvas>();
     s.canvas = &canvas;
 
-    GameObject& pagerObject = Picture("NestedScrollManager", canvas, 0, -10, 720, 1080, "Bg/Lobby").gameObject();
+    // The pager's own image is clear: it only catches the swipes between pages.
+    engine::Image& pagerImage = Picture("NestedScrollManager", canvas, 0, -10, 720, 1080, "");
+    pagerImage.color = engine::Color(0, 0, 0, 0);
+    GameObject& pagerObject = pagerImage.gameObject();
     pagerObject.tag = "NestedScrollManager";
     auto& view = pagerObject.AddComponent<engine::ScrollRect>();
     view.horizontal = true;
@@ -409,7 +419,9 @@ void BuildTitleScene() {
     // The scrollbar draws over the pages.
     barObject.transform().SetAsLastSibling();
     scenebuild::ReportUnwiredButtons("TitleScene", canvas);
-    BuildLobbyScenery();
+    GameObject& scenery = BuildLobbyScenery();
+    if (auto* hero = tm._TitleHero ? tm._TitleHero->GetComponent<TitleHeroScript>() : nullptr)
+        hero->TitleArmy = scenery.GetComponent<TitleMonster>();
 }
 
 void RegisterTitleScene(engine::Engine& engine) {

@@ -377,3 +377,22 @@ TEST_F(Screenshot, LobbyDrawsItsTextsInTheStoredLanguage) {
     CanvasToPixel(engine::InputSystem::CanvasToScreen({-330, 100}), px, py);
     EXPECT_TRUE(ColourAround(a, px, py, desktop::PlaceholderColor("Bg/Lobby")));
 }
+
+// The battle behind the lobby is drawn over the lobby's backdrop and under its pages: on the dungeon page the
+// starter hero of the back row and the stage's monster on its way show where the driver says they stand.
+TEST_F(Screenshot, LobbySceneryShowsItsHeroesAndMonstersOverTheBackdrop) {
+    Outcome r = Shoot("set plain Language int 1\nset store LastStage int 1\nset store Ver int 172\nscene TitleScene\n"
+                      "tap TabClick_1\nuntil active T_Mon112 true within 4\nframes 30\ntree TitleMonster\n",
+                      0, "scenery.png");
+    ASSERT_EQ(r.status, 0) << r.out;
+    Picture pic = desktop::LoadPicture(Png("scenery.png"));
+    ASSERT_TRUE(pic.ok());
+    for (const char* path : {"Army/CH_003", "Monster/MO_112"}) {
+        float x = 0, y = 0;
+        const std::string name = desktop::ShortName(path);
+        ASSERT_TRUE(TreePosition(r.out, name, x, y)) << r.out;
+        int px, py;
+        CanvasToPixel(WorldToCanvas(x, y), px, py);
+        EXPECT_TRUE(ColourAround(pic, px, py, desktop::PlaceholderColor(path))) << name << " at " << px << "," << py;
+    }
+}
