@@ -347,6 +347,11 @@ void TitleManager::backButton() {
         battleui::Show(settingOb, false);
         return;
     }
+    if (auto* hero = battleui::Part<TitleHeroScript>(_TitleHero.get()); hero && shown(hero->PopupArtifactBg)) {
+        battleui::Show(hero->PopupArtifactBg, false);
+        battleui::Show(hero->PopupArtifactOb, false);
+        return;
+    }
     if (!shown(PopupPlayBg)) {
         EndPopUp = true;
         battleui::Show(PopupBg, true);

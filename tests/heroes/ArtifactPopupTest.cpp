@@ -200,4 +200,16 @@ TEST_F(ArtifactPopupTest, UnlockPaysFivePiecesAndRedrawsThePopup) {
     EXPECT_EQ(Store(core::keys::ArtiRank(11)), 1);
 }
 
+// The back key closes the open artifact pop-up and nothing more; the next one asks to quit.
+TEST_F(ArtifactPopupTest, BackKeyClosesThePopupFirst) {
+    Show(1, 1, 0);
+    page().ArtifactPopUp();
+    hub().backButton();
+    EXPECT_FALSE(Active(page().PopupArtifactOb));
+    EXPECT_FALSE(Active(page().PopupArtifactBg));
+    EXPECT_FALSE(hub().EndPopUp);
+    hub().backButton();
+    EXPECT_TRUE(hub().EndPopUp);
+}
+
 }  // namespace
