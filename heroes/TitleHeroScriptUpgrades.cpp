@@ -142,7 +142,14 @@ void TitleHeroScript::HeroRankLvUp() {
     core::AddInt(core::keys::QuestWNum(6), 1);
     store.SetInt(core::keys::HeroRank(id), rank + 1);
     auto& plain = core::Plain();
-    if (plain.GetInt("ProfileIcon") / 1000 == id) plain.SetInt("ProfileIcon", id * 1000 + rank + 1);
+    if (plain.GetInt("ProfileIcon") / 1000 == id) {
+        const int icon = id * 1000 + rank + 1;
+        plain.SetInt("ProfileIcon", icon);
+        if (TitleManager* hub = _TitleManager.get()) {
+            hub->updateUserAvatar(icon);
+            hub->TopPhotoSetting();
+        }
+    }
     armySetting(id + 1000);
     slotSetting();
     PopUp_Closed();

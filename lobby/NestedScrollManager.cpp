@@ -7,6 +7,7 @@
 #include "battle/BattleUi.h"
 #include "core/SoundManager.h"
 #include "core/Stores.h"
+#include "heroes/TitleHeroScript.h"
 #include "lobby/LobbyTexts.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldList.h"
@@ -57,6 +58,11 @@ void NestedScrollManager::Start() {
     if (engine::RectTransform* rect = BattlerectTransform.get()) rect->SetAnchoredPosition({0, 350});
     Show(contentBattle, false);
     for (auto* layer : {&Layer0, &Layer4, &Layer3_2, &Layer3_3}) Show(*layer, false);
+    HeroTabDefault();
+}
+
+void NestedScrollManager::HeroTabDefault() {
+    if (auto* hero = battleui::Part<TitleHeroScript>(HeroScript.get())) hero->LayerOn(10);
 }
 
 void NestedScrollManager::ShowTopBar(int variant) {
@@ -95,6 +101,7 @@ void NestedScrollManager::HeroDefault() {
     Show(Layer3_1, true);
     Show(Layer3_2, false);
     Show(Layer3_3, false);
+    HeroTabDefault();
 }
 
 void NestedScrollManager::PageLayer(int page) {

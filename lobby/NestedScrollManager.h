@@ -66,6 +66,8 @@ class NestedScrollManager : public engine::Behaviour {
     void ShowTopBar(int variant);
     void PageLayer(int page);
     void HeroDefault();
+    // The hero screen back on its hero tab, without the click sound.
+    void HeroTabDefault();
     void Greet(int bubble, float grow, bool bounce);
     void OnlyLayer(engine::GameObject* keep);
     engine::Vector2 pressAt_, lastAt_, lastDelta_;

@@ -8,11 +8,13 @@
 #include "core/SceneBuilders.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Widgets.h"
 #include "play/ChallengeTables.h"
 #include "play/TitleDungeonScript.h"
+#include "play/TitleStageBt.h"
 
 using engine::GameObject;
 using scenebuild::Decoration;
@@ -268,6 +270,7 @@ RankReward BuildRankReward(const std::string& prefix, const std::string& name, G
 }  // namespace
 
 void BuildTitleDungeon(TitleManager& tm, TitleReward& reward, GameObject& script, GameObject& canvas) {
+    TitleStageBt::RegisterTemplate(engine::Engine::Current());
     TitleDungeonScript& d = script.AddComponent<TitleDungeonScript>();
     d._TitleManager = tm;
     d._TitleReward = reward;

@@ -7,20 +7,24 @@
 #include "battle/BattleUi.h"
 #include "core/ChallengeEntry.h"
 #include "core/GameData.h"
-#include "core/SceneBuilders.h"
 #include "core/SoundManager.h"
 #include "core/Stores.h"
 #include "lobby/LobbyTexts.h"
 #include "lobby/TitleManager.h"
 #include "platform/engine/FieldList.h"
 #include "platform/engine/Format.h"
+#include "platform/engine/Resources.h"
 #include "play/ChallengeTables.h"
+#include "play/TitleStageBt.h"
 
 using battleui::SetText;
 using battleui::Show;
 namespace ct = challengetables;
 
 namespace {
+
+// The floor buttons stand at 1.2 times the campaign map's stage buttons.
+constexpr float kFloorScale = 1.2f;
 
 bool Korean() { return core::Plain().GetInt("Language") == 2; }
 int Stored(const char* key) { return core::Scrambled().GetInt(key); }
@@ -35,25 +39,31 @@ void SetInteractable(const engine::Ref<engine::GameObject>& o, bool on) {
         if (auto* b = o->GetComponent<engine::Button>()) b->interactable = on;
 }
 
-// One floor of a floor list: spot 2 every fifth floor but one, 3 every fifth, else 1; cleared or current.
-void BuildFloor(engine::GameObject& parent, int floor, float y, int cleared) {
-    const int spot = floor % 5 == 4 ? 2 : (floor % 5 == 0 ? 3 : 1);
-    const bool done = floor <= cleared, current = floor == cleared + 1;
-    const std::string sprite = std::string("UI/Floor_Spot") + Num(spot) + (done ? "_Clear" : current ? "_Now" : "");
-    engine::GameObject& o =
-        scenebuild::Decoration("stageButton2" + Num(floor), parent, 0, y, 120, 120, sprite).gameObject();
-    scenebuild::Label("stageButton2" + Num(floor) + "Txt", o, 0, 0, 120, 40, Num(floor), 24);
+// Spot of a floor: 2 every fifth floor but one, 3 every fifth, else 1.
+int FloorSpot(int floor) { return floor % 5 == 4 ? 2 : (floor % 5 == 0 ? 3 : 1); }
+
+TitleStageBt* FloorButton(engine::GameObject& parent, const std::string& name, float y) {
+    engine::GameObject& o = engine::Instantiate(TitleStageBt::kTemplatePath, &parent.transform());
+    o.name = name;
+    o.transform().localPosition = {0, y, 0};
+    o.transform().localScale = {kFloorScale, kFloorScale, kFloorScale};
+    return o.GetComponent<TitleStageBt>();
 }
 
-void BuildFloorList(engine::GameObject* parent, int floors, int cleared, float first, float step, bool points) {
+// Rebuilds a floor list: floors 1 to `floors` from `first` up by `step`, and with `points` the blank spots
+// between them.
+void BuildFloorList(engine::GameObject* parent, int floors, int cleared, float first, float step, bool points,
+                    float pointsFirst) {
     if (parent == nullptr) return;
     for (int k = parent->transform().childCount() - 1; k >= 0; --k)
         engine::Destroy(&parent->transform().GetChild(k).gameObject());
-    for (int i = 1; i <= floors; ++i) BuildFloor(*parent, i, first + step * (i - 1), cleared);
+    for (int i = 1; i <= floors; ++i)
+        if (TitleStageBt* bt = FloorButton(*parent, "stageButton2" + Num(i), first + step * (i - 1)))
+            bt->initSet2(i, FloorSpot(i), i <= cleared, i == cleared + 1);
     if (!points) return;
     for (int j = 1; j < floors; ++j)
-        scenebuild::Decoration("stageButton2Point" + Num(j), *parent, 0, first + step / 2 + step * (j - 1), 30, 30,
-                            j < cleared ? "UI/Floor_PointOn" : "UI/Floor_Point");
+        if (TitleStageBt* bt = FloorButton(*parent, "stageButton2Point" + Num(j), pointsFirst + step * (j - 1)))
+            bt->initSetPoint();
 }
 
 }  // namespace
@@ -111,7 +121,7 @@ void TitleDungeonScript::initDougeon() {
 
 void TitleDungeonScript::initSanctuary() {
     BuildFloorList(PopupSanctuaryBgOb.get(), GameData::Instance().SanctuaryFMax, Stored("SanctuaryF"), 925, 200,
-                   true);
+                   true, 1025);
 }
 
 void TitleDungeonScript::initMenuTtower() {
@@ -124,7 +134,7 @@ void TitleDungeonScript::initMenuTtower() {
 }
 
 void TitleDungeonScript::initTtower() {
-    BuildFloorList(PopupTtowerBgOb.get(), GameData::Instance().TtowerFMax, Stored("TtowerF"), -2231, 161, false);
+    BuildFloorList(PopupTtowerBgOb.get(), GameData::Instance().TtowerFMax, Stored("TtowerF"), -2231, 161, false, 0);
 }
 
 void TitleDungeonScript::PopUpStage(int mode) {
