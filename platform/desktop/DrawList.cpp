@@ -88,7 +88,8 @@ void CollectWorld(engine::Engine& e, std::vector<DrawItem>& out) {
         std::string path = skel ? skel->skeleton : sprite->sprite;
         Color tint = skel ? skel->color : sprite->color;
         we.order = skel ? skel->sortingOrder : sprite->sortingOrder;
-        d.flipX = skel ? skel->flipX : sprite->flipX;
+        // The game's models face left as drawn (a negative x scale turns them right); sprites face right.
+        d.flipX = skel ? !skel->flipX : sprite->flipX;
         d.type = DrawItem::Type::Shape;
         d.shape = KindOfPath(path);
         const engine::StandIn* look = skel ? nullptr : &sprite->standIn;

@@ -136,13 +136,23 @@ TEST(DrawList, SkeletonShowsItsModelAndAnimation) {
     GameObject& hero = GameObject::Create("hero");
     auto& skel = hero.AddComponent<engine::SkeletonAnimation>();
     skel.skeleton = "Army/B_CH_007";
-    skel.flipX = true;
     skel.SetAnimation(0, "AK", false);
     auto items = BuildDrawList(e);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].shape, ShapeKind::Hero);
     EXPECT_EQ(items[0].label, "B_CH_007 AK");
-    EXPECT_TRUE(items[0].flipX);
+    // A model faces left as drawn; a negative x scale or the model's own flip turns it right, both turn it
+    // back.
+    struct Case {
+        bool flip;
+        float scaleX;
+        bool facesLeft;
+    };
+    for (Case c : {Case{false, 1, true}, Case{false, -1, false}, Case{true, 1, false}, Case{true, -1, true}}) {
+        skel.flipX = c.flip;
+        hero.transform().localScale = {c.scaleX, 1, 1};
+        EXPECT_EQ(BuildDrawList(e)[0].flipX, c.facesLeft) << c.flip << " " << c.scaleX;
+    }
 }
 
 // A model on the UI (a reward box) fills its rectangle in the hierarchy's order; a world text goes in the
