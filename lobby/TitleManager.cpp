@@ -24,6 +24,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Device.h"
 #include "platform/services/SocialSdk.h"
+#include "play/TitlePlayScript.h"
 
 namespace {
 
@@ -363,6 +364,9 @@ void TitleManager::backButton() {
     battleui::Show(PopupPlayBg, false);
     for (auto* o : {&PopupQuestOb, &PopupInvenOb, &PopupAutoOb, &PopupPassOb, &PopupStageOb})
         battleui::Show(*o, false);
+    // The page's own close hides the rest of its pop-ups and performs a rank-up that became due.
+    if (auto* play = battleui::Part<TitlePlayScript>(_TitlePlay.get())) play->PopUpClose();
+    if (auto* hero = battleui::Part<TitleHeroScript>(_TitleHero.get())) hero->PopUp_Closed();
     battleui::Show(PopupShopInfoOb, false);
     battleui::Show(PopupbuyPopUpOb, false);
 }

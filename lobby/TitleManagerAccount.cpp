@@ -17,6 +17,7 @@
 #include "platform/engine/FieldList.h"
 #include "platform/services/Device.h"
 #include "platform/services/MobileServices.h"
+#include "play/TitlePlayScript.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void TitleManager::OnUserNamePopUp(int num) {
         return;
     }
     battleui::Show(PopUpUserNameOb, false);
-    // The play page's tutorial takes its next step from here once the tutorial is built.
+    if (auto* play = battleui::Part<TitlePlayScript>(_TitlePlay.get())) play->TutorianStart();
 }
 
 void TitleManager::UpdateUserTitleDisplayName() {

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "battle/BattleUi.h"
+#include "core/GameData.h"
 #include "core/SceneBuilders.h"
 #include "lobby/Exclamation.h"
+#include "lobby/ScrollScript.h"
 #include "lobby/TitleManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Widgets.h"
@@ -46,9 +48,21 @@ void BuildPageControls(TitleManager& tm, TitlePlayScript& p, GameObject& page) {
     p.TopRankSlider = Bar("TopRankSlider", rank, 50, 0, 160, 20);
     p.TopRank_PTxt = Label("TopRank_PTxt", rank, 50, -26, 160, 26, "", 18);
 
-    GameObject& side = Picture("sideUi_R", page, 300, 150, 97, 202, "UI/Side_Menu").gameObject();
+    // The side menu grows downwards from its top edge. Its buttons explain what the page's own progress is
+    // made of: the user rank's experience, and when it is opened the two contributions and the reputation.
+    GameObject& side = Picture("sideUi_R", page, 310, 250, 97, 202, "UI/Side_Menu").gameObject();
     p.sideUi_R = side.GetComponent<engine::RectTransform>();
-    p.maxUi_R = Ui("maxUi_R", side, 0, -200, 97, 200, false).ref();
+    p.sideUi_R->pivot = {0.5f, 1};
+    GameObject& more = Ui("maxUi_R", side, 0, 0, 97, 10, false);
+    p.maxUi_R = more.ref();
+    const GameData& data = GameData::Instance();
+    auto info = [&](GameObject& parent, int item, float y) {
+        engine::Button& b = Control("OnPopUP_GoldInfo_" + N(item), parent, 0, y, 88, 56, "",
+                                    [&tm, item] { tm.OnPopUP_GoldInfo(item); });
+        Label("OnPopUP_GoldInfo_" + N(item) + "Txt", b.gameObject(), 0, 0, 88, 56, data.ItemNameSet(item), 14);
+    };
+    info(side, 18, -70);
+    for (int k = 0; k < 3; ++k) info(more, 19 + k, -195.0f - 60.0f * k);
     TitlePlayScript* s = &p;
     engine::Button& arrow = Control("sideROnOff", side, 0, -160, 60, 40, "", [s] { s->sideROnOff(); });
     arrow.gameObject().transform().localEulerAngles = {0, 0, 180};
@@ -67,7 +81,6 @@ void BuildPageControls(TitleManager& tm, TitlePlayScript& p, GameObject& page) {
     for (int k = 0; k < 4; ++k)
         if (GameObject* frame = battleui::FindDeep(frames, features[k].first))
             Control(kOps[k], *frame, 0, 0, 150, 110, "", features[k].second).gameObject().transform().SetAsFirstSibling();
-    (void)tm;
 }
 
 GameObject& Popup(TitlePlayScript& p, Ref& field, const std::string& name, const std::string& kr,
@@ -159,7 +172,23 @@ void BuildQuestPopup(TitlePlayScript& p) {
     GameObject& day = Ui("DayQuestLayer1", pop, 0, 0, 620, 700);
     GameObject& week = Ui("DayQuestLayer2", pop, 0, 0, 620, 700, false);
     GameObject& third = Ui("DayQuestLayer3", pop, 0, 0, 620, 700, false);
-    Control("PopUpPass", third, 0, 0, 300, 100, "", [s] { s->PopUpPass(); });
+    // The pass tab: one row a pass, with its level reached; a row opens the pass pop-up on its pass.
+    static constexpr const char* kPasses[2][2] = {{"퀘스트 패스", "QUEST PASS"}, {"랭크 패스", "RANK PASS"}};
+    for (int k = 0; k < 2; ++k) {
+        GameObject& row = Control("PopUpPass_" + N(k), third, 0, 200.0f - 220.0f * k, 560, 190, "",
+                                  [s, k] {
+                                      s->PopUpPass();
+                                      if (k == 1) s->PassTap(1);
+                                  })
+                              .gameObject();
+        Deco("PopUpPass_" + N(k) + "Img", row, -200, 0, 120, 120,
+             k == 0 ? "Icon/TreasureChest21" : "Icon/TreasureChest31");
+        LocalLabel("PopUpPass_" + N(k) + "Txt", row, 60, 50, 360, 44, kPasses[k][0], kPasses[k][1], 28);
+        TitlePlayScript::TextRef& lv = k == 0 ? p.FamePassLvTxt : p.RankPassLvTxt;
+        TitlePlayScript::TextRef& of = k == 0 ? p.FamePassTxt : p.RankPassTxt;
+        lv = Label(k == 0 ? "FamePassLvTxt" : "RankPassLvTxt", row, 60, 0, 360, 40, "", 24);
+        of = Label(k == 0 ? "FamePassTxt" : "RankPassTxt", row, 60, -50, 360, 36, "", 20);
+    }
     p.DayQuestLayer1 = day.ref();
     p.DayQuestLayer2 = week.ref();
     p.DayQuestLayer3 = third.ref();
@@ -167,33 +196,46 @@ void BuildQuestPopup(TitlePlayScript& p) {
     QuestRows(p, week, true);
 }
 
-// A pass row: columns 0 to 2 (0 frame, 1 picture, 2 amount, 3 claimed mark, 4 lock, 5 glow); the first row
-// also carries the progress bar as child 3.
-void PassRows(TitlePlayScript& p, GameObject& list, bool rankPass) {
+// A pass list: a view that scrolls 25 rows (only the rows inside it are shown). A row: columns 0 to 2 (0 frame,
+// 1 picture, 2 amount, 3 claimed mark, 4 lock, 5 glow); the first row also carries the progress bar as
+// child 3, running down the level track beside the rows; then the row's level number.
+GameObject& PassRows(TitlePlayScript& p, GameObject& pop, bool rankPass) {
     TitlePlayScript* s = &p;
+    constexpr float kRow = TitlePlayScript::kPassRowHeight, kView = TitlePlayScript::kPassViewHeight;
+    GameObject& view = Picture(rankPass ? "PassList2Ob" : "PassList1Ob", pop, 0, -20, 620, kView, "").gameObject();
+    view.GetComponent<engine::Image>()->color = engine::Color(0, 0, 0, 0);
+    view.AddComponent<engine::ScrollRect>();
+    view.AddComponent<ScrollScript>().contentHeight = TitlePlayScript::kPassScrollSpan;
+    GameObject& content = Ui(rankPass ? "PassContent2" : "PassContent1", view, 0, 0, 10, 10);
     auto& rows = rankPass ? p.PassButtonOb2 : p.PassButtonOb;
     const std::string base = rankPass ? "PassButtonOb2_" : "PassButtonOb";
     for (int i = 0; i < 25; ++i) {
-        GameObject& row = Ui(base + N(i), list, 40, 320.0f - 30.0f * i, 540, 28);
+        // The row sits on its level number at the left; a press between the columns or on the level track
+        // drags the list (the view's centre falls between columns 0 and 1).
+        GameObject& row = Ui(base + N(i), content, -240, kView / 2 - kRow / 2 - kRow * i, 100, kRow - 10);
         for (int j = 0; j < 3; ++j) {
             const int num = i * 10 + j;
             const std::string name = (rankPass ? "Pass2Get_" : "PassGet_") + N(num);
-            GameObject& column = Control(name, row, -180.0f + 180.0f * j, 0, 170, 28, "", [s, num, rankPass] {
-                                     rankPass ? s->Pass2Get(num) : s->PassGet(num);
-                                 }).gameObject();
-            Deco(name + "Frame", column, 0, 0, 170, 28, "UI/Pass_Cell");
-            Deco(name + "Img", column, -50, 0, 26, 26, "");
-            Label(name + "Txt", column, 20, 0, 100, 26, "", 16);
-            Deco(name + "Claimed", column, 60, 0, 26, 26, "UI/Pass_Check", false);
-            Deco(name + "Lock", column, 0, 0, 170, 28, "UI/Pass_Lock", false);
-            Deco(name + "Glow", column, 0, 0, 170, 28, "UI/Glow", false);
+            GameObject& column = Control(name, row, 162.0f + 156.0f * j, 0, 150, kRow - 10, "",
+                                         [s, num, rankPass] { rankPass ? s->Pass2Get(num) : s->PassGet(num); })
+                                     .gameObject();
+            Deco(name + "Frame", column, 0, 0, 150, kRow - 10, "UI/Pass_Cell");
+            Deco(name + "Img", column, 0, 12, 60, 60, "");
+            Label(name + "Txt", column, 0, -32, 140, 26, "", 18);
+            Deco(name + "Claimed", column, 55, 25, 36, 36, "UI/Pass_Check", false);
+            Deco(name + "Lock", column, 0, 0, 150, kRow - 10, "UI/Pass_Lock", false);
+            Deco(name + "Glow", column, 0, 0, 150, kRow - 10, "UI/Glow", false);
         }
         if (i == 0) {
-            engine::Slider& bar = Bar(rankPass ? "RankPassBar" : "QuestPassBar", row, -310, -370, 14, 740);
+            // From level 1's number down to level 25's: 0 to the last level's fame or rank.
+            const float length = kRow * 24;
+            engine::Slider& bar = Bar(rankPass ? "RankPassBar" : "QuestPassBar", row, 0, -length / 2, 12, length);
             bar.maxValue = rankPass ? 120 : 16800;
         }
+        Label(base + N(i) + "Lv", row, 0, 0, 80, 40, N(i + 1), 26);
         rows.push_back(row.ref());
     }
+    return view;
 }
 
 void BuildPassPopup(TitlePlayScript& p) {
@@ -214,12 +256,10 @@ void BuildPassPopup(TitlePlayScript& p) {
         tab.gameObject().transform().SetAsFirstSibling();
     }
     p.PassTapOb = taps.ref();
-    GameObject& list1 = Ui("PassList1Ob", pop, 0, 0, 620, 760);
-    GameObject& list2 = Ui("PassList2Ob", pop, 0, 0, 620, 760, false);
-    p.PassList1Ob = list1.ref();
+    p.PassList1Ob = PassRows(p, pop, false).ref();
+    GameObject& list2 = PassRows(p, pop, true);
+    list2.SetActive(false);
     p.PassList2Ob = list2.ref();
-    PassRows(p, list1, false);
-    PassRows(p, list2, true);
 }
 
 void BuildInvenPopup(TitlePlayScript& p) {

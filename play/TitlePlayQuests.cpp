@@ -9,6 +9,7 @@
 #include "core/Stores.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
+#include "platform/engine/Format.h"
 #include "play/QuestTables.h"
 #include "play/TitlePlayScript.h"
 
@@ -90,6 +91,7 @@ void TitlePlayScript::PopUpQuest() {
         battleui::SetText(battleui::Child(At(WeekQuestOb, k), {1}), data.WeekQuestName(k + 1));
     }
     QuestList();
+    PassSummary();
     battleui::Show(PopupBg, true);
     battleui::Show(PopupQuestOb, true);
 }
@@ -98,6 +100,20 @@ void TitlePlayScript::PopUpQuestLayer(int _num) {
     Play("IE001");
     const ObjectRef* layers[3] = {&DayQuestLayer1, &DayQuestLayer2, &DayQuestLayer3};
     for (int k = 0; k < 3; ++k) battleui::Show(*layers[k], k == _num);
+    if (_num == 2) PassSummary();
+}
+
+void TitlePlayScript::PassSummary() {
+    auto level = [](int reached) {
+        return "Lv. " + std::to_string(std::clamp(reached, 0, quests::kPassLevels)) + " / 25";
+    };
+    const int fame = Get("FameExp");
+    battleui::SetText(FamePassLvTxt, level(Get("FameRank")));
+    battleui::SetText(FamePassTxt, GameData::Instance().ItemNameSet(21) + " " +
+                                       (fame > 0 ? engine::format::Thousands(fame) : std::string("0")));
+    const int rank = Get("UserRank");
+    battleui::SetText(RankPassLvTxt, level(rank / 5));
+    battleui::SetText(RankPassTxt, (Korean() ? "랭크." : "Rank.") + std::to_string(rank));
 }
 
 void TitlePlayScript::QuestDay(int _num) {
@@ -215,6 +231,22 @@ void TitlePlayScript::PassListOf(bool rankPass) {
             hub->WowPoint(5);
         else
             hub->WowOutPoint(5);
+    }
+}
+
+void TitlePlayScript::PassScroll(const ObjectRef& list) {
+    engine::GameObject* view = list.get();
+    if (!view || !view->activeInHierarchy()) return;
+    auto* scroll = view->GetComponent<engine::ScrollRect>();
+    engine::GameObject* content = battleui::Child(view, {0});
+    if (!scroll || !content) return;
+    // Scroll value 1 shows the first level at the top, 0 the last at the bottom.
+    const float offset = (1 - std::clamp(scroll->verticalNormalizedPosition, 0.0f, 1.0f)) * kPassScrollSpan;
+    content->transform().localPosition.y = offset;
+    const float inside = (kPassViewHeight - kPassRowHeight) / 2 + 0.5f;
+    for (engine::Transform* row : content->transform().children()) {
+        const float y = row->localPosition.y + offset;
+        row->gameObject().SetActive(y <= inside && y >= -inside);
     }
 }
 

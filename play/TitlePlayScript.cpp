@@ -57,6 +57,8 @@ void TitlePlayScript::Start() {
 }
 
 void TitlePlayScript::Update() {
+    PassScroll(PassList1Ob);
+    PassScroll(PassList2Ob);
     engine::Scrollbar* bar = scrollbar.get();
     if (!bar) return;
     if (engine::ScrollRect* view = MapView.get(); view && view->verticalNormalizedPosition != shownScroll_ &&

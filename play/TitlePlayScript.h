@@ -29,7 +29,7 @@ class TitlePlayScript : public engine::Behaviour {
     std::string TypeName() const override { return "TitlePlayScript"; }
     void Inspect(engine::FieldList& in) const override;
     void Start() override;
-    // Keeps the map's place, the view and the scroll bar together.
+    // Keeps the map's place, the view and the scroll bar together, and the pass lists' rows in their views.
     void Update() override;
 
     bool b_gameMode = false;  // true while the elite map is shown
@@ -86,8 +86,13 @@ class TitlePlayScript : public engine::Behaviour {
     engine::Ref<engine::Image> DayQuestBar, WeekQuestBar;
     ObjectRef QuestDayPointOb, QuestWeekPointOb, DayQuestLayer1, DayQuestLayer2, DayQuestLayer3;
     std::vector<ObjectRef> PassButtonOb, PassButtonOb2;  // 25 rows each
+    static constexpr float kPassRowHeight = 110;  // canvas units of one pass row
+    static constexpr float kPassViewHeight = 660;  // the pass list's view: six rows
+    static constexpr float kPassScrollSpan = 25 * kPassRowHeight - kPassViewHeight;
     ObjectRef PassList1Ob, PassList2Ob, PassTapOb;
     TextRef PassTitleTxt, PassInfoTxt;
+    // The quest pop-up's pass tab: each pass's level reached and what it follows (fame, user rank).
+    TextRef FamePassLvTxt, FamePassTxt, RankPassLvTxt, RankPassTxt;
     int passTapNum = 0;
 
     // ---- Inventory ----
@@ -113,7 +118,8 @@ class TitlePlayScript : public engine::Behaviour {
                      buttonRob, maxUi_R, button2On, DayQuestOb, WeekQuestOb, DayQuestBoxOb, WeekQuestBoxOb,
                      DayQuestBar, WeekQuestBar, QuestDayPointOb, QuestWeekPointOb, DayQuestLayer1, DayQuestLayer2,
                      DayQuestLayer3, PassButtonOb, PassButtonOb2, PassList1Ob, PassList2Ob, PassTapOb,
-                     PassTitleTxt, PassInfoTxt, passTapNum, PopupInvenInfoOb, itemInven, heroInven, atifactInven,
+                     PassTitleTxt, PassInfoTxt, FamePassLvTxt, FamePassTxt, RankPassLvTxt, RankPassTxt,
+                     passTapNum, PopupInvenInfoOb, itemInven, heroInven, atifactInven,
                      itemInvenOb, heroInvenOb, atifactInvenOb, GoldTxt, EvolveTxt, MithrilTxt, ExpTxt, GemTxt,
                      Key_BTxt, Key_STxt, Key_GTxt, gi_Tutorial, TutorialOb, NewbieQuestOb, NewbieHandOb,
                      NewbieHandDownOb)
@@ -189,6 +195,9 @@ class TitlePlayScript : public engine::Behaviour {
     void QuestBox(bool weekly, int _num);
     void PassListOf(bool rankPass);
     void PassClaim(bool rankPass, int _num);
+    // Moves a pass list's rows by its scroll value and shows only the rows inside its view.
+    void PassScroll(const ObjectRef& list);
+    void PassSummary();
     void ShowHand(bool down, float x, float y);
     void FlashRed(engine::Text* label);
     float shownScroll_ = -1;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/StoreKeys.h"
+#include "platform/engine/Input.h"
 #include "lobby/TitleManager.h"
 #include "platform/services/Analytics.h"
 #include "play/TitlePlayScript.h"
@@ -369,6 +370,56 @@ TEST_F(PlayPageTest, HuntingPreviewClockAndSideMenu) {
     p.sideROnOff();
     EXPECT_FLOAT_EQ(p.sideUi_R->sizeDelta.y, 202);
     EXPECT_FALSE(Active(p.maxUi_R.get()));
+}
+
+
+TEST_F(PlayPageTest, BackKeyClosesThePagePopUpsAndPerformsAPendingRankUp) {
+    TitlePlayScript& p = play();
+    p.PopUpQuest();
+    p.PopUpPass();
+    // Experience that became due while the pop-ups were open: rank 2 needs 80.
+    SetStore("UserRank", 2);
+    SetStore("UserRankExp", 90);
+    eng.input().BackKey();
+    eng.Step(kFrame);
+    EXPECT_FALSE(Active(p.PopupQuestOb.get()));
+    EXPECT_FALSE(Active(p.PopupPassOb.get()));
+    EXPECT_FALSE(p.autoPlayPopupOn);
+    EXPECT_EQ(Store("UserRank"), 3);
+    EXPECT_EQ(Store("UserRankExp"), 10);
+    Run(0.3f);
+    EXPECT_TRUE(Active(p.PopupRankUpOb.get()));
+    EXPECT_TRUE(Active(hub().PopupPlayBg.get()));
+    // The next back key closes the rank-up pop-up; nothing more is due.
+    eng.input().BackKey();
+    eng.Step(kFrame);
+    EXPECT_FALSE(Active(p.PopupRankUpOb.get()));
+    EXPECT_FALSE(Active(hub().PopupPlayBg.get()));
+    EXPECT_EQ(Store("UserRank"), 3);
+}
+
+TEST_F(PlayPageTest, PassListShowsTheRowsInsideItsViewAsItScrolls) {
+    TitlePlayScript& p = play();
+    p.PopUpPass();
+    eng.Step(kFrame);
+    auto shown = [&](const std::vector<engine::Ref<engine::GameObject>>& rows) {
+        std::string s;
+        for (const auto& r : rows) s += r->activeSelf() ? '1' : '0';
+        return s;
+    };
+    EXPECT_EQ(shown(p.PassButtonOb), "1111110000000000000000000");
+    auto* view = p.PassList1Ob->GetComponent<engine::ScrollRect>();
+    view->verticalNormalizedPosition = 0;
+    eng.Step(kFrame);
+    EXPECT_EQ(shown(p.PassButtonOb), "0000000000000000000111111");
+    // Half-way the view holds five whole rows; the two cut at its edges are not shown.
+    view->verticalNormalizedPosition = 0.5f;
+    eng.Step(kFrame);
+    EXPECT_EQ(shown(p.PassButtonOb), "0000000000111110000000000");
+    // The rank pass keeps its own place.
+    p.PassTap(1);
+    eng.Step(kFrame);
+    EXPECT_EQ(shown(p.PassButtonOb2), "1111110000000000000000000");
 }
 
 }  // namespace
