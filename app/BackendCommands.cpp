@@ -17,7 +17,7 @@ void RegisterBackendCommands(Driver& driver) {
     const std::string usage =
         "backend time|advance SECONDS | latency SECONDS | fail|drop OP [N] | title KEY VALUE | season "
         "STATISTIC | "
-        "player NAME STATISTIC VALUE | log";
+        "player NAME STATISTIC VALUE | stat STATISTIC VALUE | log";
     driver.Register("backend", 1, usage, [usage](Driver& d, const std::vector<std::string>& a) {
         backend::LocalBackend* b = backend::FindLocalBackend(d.engine());
         if (!b) {
@@ -88,6 +88,17 @@ void RegisterBackendCommands(Driver& driver) {
             }
             if (b->SeedPlayer(a[1], {{a[2], static_cast<int>(*n)}}).empty())
                 d.Problem("backend player: the name \"" + a[1] + "\" is taken or not allowed");
+        } else if (op == "stat") {
+            // The signed-in player's value in the statistic's current version, as a battle would submit it.
+            if (!need(2)) return false;
+            auto n = Driver::ParseWhole(a[2], INT_MIN, INT_MAX);
+            if (!n) {
+                d.Error("backend stat: \"" + a[2] + "\" is not a value in the int range");
+                return false;
+            }
+            const std::string& player = GameData::Instance().PlayFabID;
+            if (player.empty() || !b->server().SetStatistic(player, a[1], static_cast<int>(*n)))
+                d.Problem("backend stat: no player is signed in or \"" + a[1] + "\" is not a statistic");
         } else if (op == "log") {
             for (auto& line : b->RequestLogLines()) d.out() << line << "\n";
         } else {

@@ -25,15 +25,19 @@ LoadingScript* SceneController(engine::Engine& e) {
 
 void RegisterStartupCommands(Driver& driver) {
     // Before the start-up scene opens, so that a first run takes it.
-    driver.Register("device", 2, "device language NAME", [](Driver& d, const std::vector<std::string>& a) {
-        auto* device = d.engine().Get<services::Device>();
-        if (a[0] != "language" || !device) {
-            d.Error("device: only \"device language NAME\" (Korean, English, ...)");
-            return false;
-        }
-        device->SetSystemLanguage(a[1]);
-        return true;
-    });
+    driver.Register(
+        "device", 2, "device language NAME | platform NAME",
+        [](Driver& d, const std::vector<std::string>& a) {
+            auto* device = d.engine().Get<services::Device>();
+            if ((a[0] != "language" && a[0] != "platform") || !device) {
+                d.Error(
+                    "device: \"device language NAME\" (Korean, English, ...) or \"device platform NAME\" "
+                    "(Desktop, iPhone, Android)");
+                return false;
+            }
+            a[0] == "language" ? device->SetSystemLanguage(a[1]) : device->SetPlatform(a[1]);
+            return true;
+        });
     driver.RegisterQuery(
         "login", 1, "login guest|email ADDRESS PASSWORD|games",
         [](Driver& d, const std::vector<std::string>& a) -> std::optional<std::string> {

@@ -1,4 +1,5 @@
-// The lobby's leaderboard pop-ups and its account side: settings, profile, nickname, coupons, sign-in.
+// The rows of the lobby's leaderboards and the lobby's account side: settings, profile, nickname, coupons,
+// sign-in.
 #include "lobby/AccountPopups.h"
 
 #include <functional>
@@ -54,68 +55,34 @@ engine::Text& PlainName(engine::Text& t) {
     return t;
 }
 
-// A board pop-up with its rows and a close control.
-GameObject& Board(GameObject& canvas, TitleManager& tm, const std::string& name, int index,
-                  TitleManager::ObjectRef& rows) {
-    GameObject& pop = Picture(name, canvas, 0, 0, 640, 1000, "UI/Popup_" + name, false).gameObject();
-    rows = BuildBoardRows(pop, name).ref();
-    TitleManager* hub = &tm;
-    Control("PopUpRankingClose_" + std::to_string(index), pop, 280, 460, 70, 70,
-            [hub, index] { hub->PopUpRankingClose(index); });
-    return pop;
-}
-
-// The own row of a seasonal board: rank, portrait, name, score.
-void OwnRow(GameObject& pop, const std::string& prefix, engine::Ref<engine::Text>& rank,
-            TitleManager::ObjectRef& icon, engine::Ref<engine::Text>& name, engine::Ref<engine::Text>& score) {
-    rank = Label(prefix + "MyRankTxt", pop, -260, -340, 80, 50, "", 22);
-    icon = Photo(prefix + "IconOb", pop, -170, -340, 56, "Rank").ref();
-    name = PlainName(Label(prefix + "MyNameTxt", pop, 20, -340, 200, 50, "", 22));
-    score = Label(prefix + "MyScoreTxt", pop, 200, -340, 180, 50, "", 22);
-}
-
 }  // namespace
 
-GameObject& BuildBoardRows(GameObject& popup, const std::string& name) {
-    GameObject& rows = Ui(name, popup, 0, -10, 600, 640);
+GameObject& BuildBoardRows(GameObject& popup, const std::string& name, float y, float height) {
+    GameObject& rows = Ui(name, popup, 0, y, 600, height);
     rows.AddComponent<engine::ScrollRect>();
     for (int i = 0; i < TitleManager::kBoardRows; ++i) {
         const std::string row = name + "Row" + std::to_string(i);
-        GameObject& r = Ui(row, rows, 0, 280.0f - 70.0f * i, 600, 64);
+        GameObject& r = Ui(row, rows, 0, height / 2 - 40 - 70.0f * i, 600, 64);
         // The first three rows carry rank marks in place of numbers.
         if (i < 3)
-            Picture(row + "Rank", r, -260, 0, 50, 50, "UI/Rank_Mark" + std::to_string(i + 1));
+            scenebuild::Decoration(row + "Rank", r, -260, 0, 50, 50, "UI/Rank_Mark" + std::to_string(i + 1));
         else
             Label(row + "Rank", r, -260, 0, 60, 50, "", 22);
         Label(row + "Score", r, 200, 0, 180, 50, "", 22);
         PlainName(Label(row + "Name", r, 20, 0, 200, 50, "", 22));
-        Photo(row + "Photo", r, -170, 0, 56, "Rank");
+        // Rows only show: presses go through them to the pop-up's controls.
+        Photo(row + "Photo", r, -170, 0, 56, "Rank").GetComponent<engine::Image>()->raycastTarget = false;
     }
     return rows;
 }
 
-void BuildBoardPopups(GameObject& canvas, TitleManager& tm) {
-    GameObject& sanctuary = Board(canvas, tm, "SanctuaryRankingOb", 1, tm.SanctuaryBoardOb);
-    tm.SanctuaryIconOb = Photo("SanctuaryIconOb", sanctuary, -170, -340, 56, "Rank").ref();
-    GameObject& field = Board(canvas, tm, "BF01RankingOb", 2, tm.BF01BoardOb);
-    OwnRow(field, "BF01", tm.BF01MyRankTxt, tm.BFIconOb, tm.BF01MyNameTxt, tm.BF01MyScoreTxt);
-    GameObject& towers = Board(canvas, tm, "MtowerRankingOb", 3, tm.MtowerBoardOb);
-    OwnRow(towers, "Mtower", tm.MtowerMyRankTxt, tm.MtowerIconOb, tm.MtowerMyNameTxt, tm.MtowerMyScoreTxt);
-
-    // The seasons: this season, the previous one's rank, and its trophy and claim while a claim is due.
-    tm.BF01SeasonTxt = Label("BF01SeasonTxt", field, -200, 440, 200, 40, "", 24);
-    tm.BF01PrevSeasonTxt = Label("BF01PrevSeasonTxt", field, 0, -420, 220, 60, "", 22);
-    tm.PopUpBF_TrophyOb = Picture("PopUpBF_TrophyOb", field, 180, -420, 70, 70, "UI/Trophy_BF", false).gameObject().ref();
-    tm.PopUpBF_RankButtonOb =
-        Picture("PopUpBF_RankButtonOb", field, 260, -420, 90, 60, "UI/Btn_PopUpBFRankingReward", false).gameObject().ref();
-    tm.MtowerSeasonTxt = Label("MtowerSeasonTxt", towers, -200, 440, 200, 40, "", 24);
-    tm.MtowerPrevSeasonTxt = Label("MtowerPrevSeasonTxt", towers, 0, -420, 220, 60, "", 22);
-    tm.PopUpMtower_TrophyOb =
-        Picture("PopUpMtower_TrophyOb", towers, 180, -420, 70, 70, "UI/Trophy_Mtower", false).gameObject().ref();
-    tm.PopUpMtower_RankButtonOb = Picture("PopUpMtower_RankButtonOb", towers, 260, -420, 90, 60,
-                                          "UI/Btn_PopUpMtowerRankingReward", false)
-                                      .gameObject()
-                                      .ref();
+void BuildOwnBoardRow(GameObject& popup, const std::string& prefix, float y, engine::Ref<engine::Text>& rank,
+                      TitleManager::ObjectRef& icon, engine::Ref<engine::Text>& name,
+                      engine::Ref<engine::Text>& score) {
+    rank = Label(prefix + "MyRankTxt", popup, -260, y, 80, 50, "", 22);
+    icon = Photo(prefix + "IconOb", popup, -170, y, 56, "Rank").ref();
+    name = PlainName(Label(prefix + "MyNameTxt", popup, 20, y, 200, 50, "", 22));
+    score = Label(prefix + "MyScoreTxt", popup, 200, y, 180, 50, "", 22);
 }
 
 void BuildAccountPopups(GameObject& canvas, GameObject& topBar, TitleManager& tm) {
@@ -183,6 +150,10 @@ void BuildAccountPopups(GameObject& canvas, GameObject& topBar, TitleManager& tm
     Captioned("PopUp_SettingNum_5", options, -150, -140, 260, 60, "문의하기", "Support",
               [hub] { hub->PopUp_SettingNum(5); });
     Captioned("PopUp_Coupon", options, 150, -140, 260, 60, "쿠폰", "Coupon", [hub] { hub->PopUp_Coupon(); });
+    tm.setSigninOb = Captioned("setSigninOb", options, 0, -240, 400, 60, "게임 서비스로 연결",
+                               "Link game services", [hub] { hub->PopUp_SigninNum(0); })
+                         .gameObject()
+                         .ref();
     tm.settingInfoTxt = PlainName(Label("settingInfoTxt", options, 0, -380, 600, 40, "", 20));
 
     // The nickname pop-up.

@@ -20,6 +20,7 @@ struct Error;
 }
 
 class TitleReward;
+class TitleDungeonScript;
 class NestedScrollManager;
 class Exclamation;
 
@@ -158,15 +159,14 @@ class TitleManager : public engine::Behaviour {
     // Once-per-visit flags of the top-50 boards "hunter", "E_hunter", "sanctuary", "BattleField01", "M_Tower".
     bool b_rankOn = false, b_ErankOn = false, b_sanctuaryrankOn = false, b_BF01rankOn = false,
          b_MtowerrankOn = false;
-    // The 50 rows of each board (the campaign boards share one list): child i is row i with its rank, score,
-    // name and portrait.
+    // The 50 rows of each board, in the pop-ups of the pages that open them (the campaign boards share one
+    // list): child i is row i with its rank, score, name and portrait.
     ObjectRef RankingBoardOb, SanctuaryBoardOb, BF01BoardOb, MtowerBoardOb;
     // Own rows of the battle-field and phantasm boards.
     engine::Ref<engine::Text> BF01MyRankTxt, BF01MyNameTxt, BF01MyScoreTxt, MtowerMyRankTxt, MtowerMyNameTxt,
         MtowerMyScoreTxt;
-    // Season texts, the previous season's trophy and its claim button.
+    // This season and the previous season's rank, beside the battle-field and phantasm boards.
     engine::Ref<engine::Text> BF01SeasonTxt, BF01PrevSeasonTxt, MtowerSeasonTxt, MtowerPrevSeasonTxt;
-    ObjectRef PopUpBF_TrophyOb, PopUpBF_RankButtonOb, PopUpMtower_TrophyOb, PopUpMtower_RankButtonOb;
 
     void SubmitScore(int value, const std::string& statistic);
     // The top 50, fetched once per visit, then drawn from the cache.
@@ -175,13 +175,16 @@ class TitleManager : public engine::Behaviour {
     void GetLeaderboardAroundPlayer(const std::string& statistic);
     // The player's position in the previous season ("BattleField01", "M_Tower").
     void previousRank(const std::string& statistic);
-    // Whether the previous season's reward of the battle field (or the phantasm towers) may be claimed now.
+    // Whether the previous season's reward may be claimed now: a previous season exists, its reward was not
+    // taken (the season stored under takenKey is below it) and the player scored in it.
+    static bool SeasonRewardDue(int season, const std::string& takenKey, int previousScore);
+    // The same for the battle field ("BF01Rward") and the phantasm towers ("MtRward").
     static bool BF01RewardDue();
     static bool MtowerRewardDue();
-    // Shows the season texts, the trophy and the claim button from what is known.
+    // Shows the season texts and the dungeon page's trophies and claim buttons from what is known.
     void SeasonSetting();
-    // The close control of the board pop-ups of the sanctuary (1), battle field (2) and phantasm towers (3).
-    void PopUpRankingClose(int board);
+    // The dungeon page, when the lobby has one.
+    TitleDungeonScript* DungeonPage() const;
     static constexpr int kBoardRows = 50;
 
     // ---- Account, profile, settings (TitleManagerAccount.cpp) and coupons (TitleManagerCoupons.cpp) ----
@@ -191,6 +194,7 @@ class TitleManager : public engine::Behaviour {
     engine::Ref<engine::Text> infoCouponTxt, infoUserNameTxt, settingInfoTxt, settingSignTxt,
         setting_PhotosInfoTxt, setLocalizerTxt, signinInfoTxt;
     ObjectRef PopUpCouponOb, PopUpUserNameOb, setting01Ob, setting02Ob, setLocalizerOb, setPushOb;
+    ObjectRef setSigninOb;  // the options tab's game-services sign-in, hidden on an iPhone
     engine::Ref<engine::Slider> musicSlider, soundSlider;
     std::vector<ObjectRef> setting_PhotosOb;  // the twelve portrait cells: child 0 frame, child 1 mark
     ObjectRef setting_UserPhotoOb, Top_UserPhotoOb, MyRankIconOb, SanctuaryIconOb, BFIconOb, MtowerIconOb;

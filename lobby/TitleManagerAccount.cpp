@@ -278,6 +278,7 @@ void TitleManager::PopUp_SettingNum(int action) {
         case 200:
             battleui::Show(setting02Ob, true);
             battleui::Show(setting01Ob, false);
+            if (device && device->IsIPhone()) battleui::Show(setSigninOb, false);
             break;
         default:
             break;

@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "play/TitleDungeonScript.h"
 
 namespace {
 
@@ -74,10 +75,6 @@ void TakeVersion(const std::string& statistic, int version) {
     } else if (statistic == "T_Tower") {
         data.Ttower_Ver = version - 1;
     }
-}
-
-bool RewardDue(int season, const char* takenKey, int previousScore) {
-    return season - 1 > 0 && core::Scrambled().GetInt(takenKey) < season - 1 && previousScore > 0;
 }
 
 }  // namespace
@@ -191,6 +188,12 @@ void TitleManager::GetLeaderboardAroundPlayer(const std::string& statistic) {
                     data.MyTtower_Ranking = rank;
                 }
             }
+            // The trial tower's season is known now: its button and floor list follow it.
+            if (statistic == "T_Tower")
+                if (TitleDungeonScript* page = DungeonPage()) {
+                    page->initMenuTtower();
+                    page->initTtower();
+                }
         },
         [](const backend::Error&) { engine::log::Info("Leaderboard Failure"); }, lifeToken());
 }
@@ -221,32 +224,34 @@ void TitleManager::previousRank(const std::string& statistic) {
         lifeToken());
 }
 
-void TitleManager::PopUpRankingClose(int board) {
-    SoundManager::instance().PlaySe("IE002");
-    const ObjectRef* popups[] = {&RankingBoardOb, &SanctuaryBoardOb, &BF01BoardOb, &MtowerBoardOb};
-    if (board < 1 || board > 3 || !*popups[board]) return;
-    // The rows' pop-up is the list's parent.
-    if (engine::Transform* pop = (*popups[board])->transform().parent()) pop->gameObject().SetActive(false);
+TitleDungeonScript* TitleManager::DungeonPage() const {
+    return _TitleDungeon ? _TitleDungeon->GetComponent<TitleDungeonScript>() : nullptr;
+}
+
+bool TitleManager::SeasonRewardDue(int season, const std::string& takenKey, int previousScore) {
+    return season - 1 > 0 && core::Scrambled().GetInt(takenKey) < season - 1 && previousScore > 0;
 }
 
 bool TitleManager::BF01RewardDue() {
     const GameData& d = GameData::Instance();
-    return RewardDue(d.BF01_setVer, "BF01Rward", d.BF01previousScore);
+    return SeasonRewardDue(d.BF01_setVer, "BF01Rward", d.BF01previousScore);
 }
 
 bool TitleManager::MtowerRewardDue() {
     const GameData& d = GameData::Instance();
-    return RewardDue(d.Mtower_setVer, "MtRward", d.MtowerpreviousScore);
+    return SeasonRewardDue(d.Mtower_setVer, "MtRward", d.MtowerpreviousScore);
 }
 
 void TitleManager::SeasonSetting() {
     const GameData& d = GameData::Instance();
     const bool korean = Korean();
     const bool field = BF01RewardDue(), towers = MtowerRewardDue();
-    battleui::Show(PopUpBF_TrophyOb, field);
-    battleui::Show(PopUpBF_RankButtonOb, field);
-    battleui::Show(PopUpMtower_TrophyOb, towers);
-    battleui::Show(PopUpMtower_RankButtonOb, towers);
+    if (TitleDungeonScript* page = DungeonPage()) {
+        battleui::Show(page->PopUpBF_TrophyOb, field);
+        battleui::Show(page->PopUpBF_RankButtonOb, field);
+        battleui::Show(page->PopUpMtower_TrophyOb, towers);
+        battleui::Show(page->PopUpMtower_RankButtonOb, towers);
+    }
     battleui::SetText(BF01SeasonTxt, boardlabels::Season(d.BF01_setVer, korean));
     battleui::SetText(BF01PrevSeasonTxt, boardlabels::PreviousSeason(d.BF01previousRank, d.BF01previousScore, korean));
     battleui::SetText(MtowerSeasonTxt, boardlabels::Season(d.Mtower_setVer, korean));

@@ -262,7 +262,7 @@ void TitleManager::Attendance() {
     if (lastWeek < QuestWeek || DayByDay - lastDay >= 7) WeeklyReset();
     Mark(Server_Map, Server_ShopTime, Server_Event, Server_Quest);
     // The dungeon page shows the refilled tickets and the trial tower's first floor again.
-    if (auto* page = _TitleDungeon ? _TitleDungeon->GetComponent<TitleDungeonScript>() : nullptr) {
+    if (TitleDungeonScript* page = DungeonPage()) {
         page->initDougeon();
         page->initMenuTtower();
     }

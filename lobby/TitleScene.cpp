@@ -268,7 +268,6 @@ void BuildPopups(Scene& s, GameObject& canvas) {
 
     tm.PopupShopInfoOb = popup("PopupShopInfoOb")->ref();
     tm.PopupbuyPopUpOb = popup("PopupbuyPopUpOb")->ref();
-    BuildBoardPopups(canvas, tm);
     if (engine::Transform* bar = canvas.transform().Find("TopBar")) BuildAccountPopups(canvas, bar->gameObject(), tm);
 
     GameObject& playBg = Picture("PopupPlayBg", canvas, 0, 0, 720, 1280, "UI/Popup_Dim", false).gameObject();

@@ -1,11 +1,12 @@
 // The dungeon page's scene content: mode buttons with lock overlays, the dungeon, sanctuary, trial-tower,
-// rankings, phantasm-tower and battle-field pop-ups, wired to TitleDungeonScript.
+// rankings, phantasm-tower and battle-field pop-ups (with the boards the hub draws), wired to the page.
 #include "play/TitleDungeonScene.h"
 
 #include <functional>
 #include <string>
 
 #include "core/SceneBuilders.h"
+#include "lobby/AccountPopups.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
 #include "platform/engine/Engine.h"
@@ -168,21 +169,40 @@ void BuildTtowerPopup(TitleDungeonScript& d, GameObject& canvas) {
     Control("PopUpClose", p, 280, 460, 70, 70, [&d] { d.PopUpClose(); });
 }
 
-void BuildRankingsPopup(TitleDungeonScript& d, GameObject& canvas) {
+// The sanctuary's rankings: the top 50 the hub draws, and the player's own row.
+void BuildRankingsPopup(TitleDungeonScript& d, TitleManager& tm, GameObject& canvas) {
     GameObject& p = Popup("PopupRankingsOb", canvas, 1000);
     d.PopupRankingsOb = p.ref();
+    tm.SanctuaryBoardOb = BuildBoardRows(p, "SanctuaryBoardOb").ref();
     for (int k = 0; k < 2; ++k)
         d.RankingsTabOb.push_back(Decoration("RankingsTabOb" + Num(k), p, -150.0f + 300.0f * k, 440, 280, 60, "UI/Tab_On").gameObject().ref());
     GameObject& own = Ui("RankingsOwnRow", p, 0, -400, 600, 80);
-    d.RankingsRankTxt = Label("RankingsRankTxt", own, -240, 0, 100, 40, "", 22);
-    d.RankingsNameTxt = Label("RankingsNameTxt", own, -40, 0, 260, 40, "", 22);
-    d.RankingsFloorTxt = Label("RankingsFloorTxt", own, 200, 0, 200, 40, "", 22);
+    d.RankingsRankTxt = Label("RankingsRankTxt", own, -260, 0, 80, 40, "", 22);
+    tm.SanctuaryIconOb = BuildPhoto("SanctuaryIconOb", own, -170, 0, 56, "Rank").ref();
+    d.RankingsNameTxt = Label("RankingsNameTxt", own, 10, 0, 200, 40, "", 22);
+    d.RankingsNameTxt->supportRichText = false;
+    d.RankingsFloorTxt = Label("RankingsFloorTxt", own, 220, 0, 180, 40, "", 22);
     Control("PopUpRankingClose", p, 280, 460, 70, 70, [&d] { d.PopUpRankingClose(); });
 }
 
-void BuildMtowerPopups(TitleDungeonScript& d, GameObject& canvas) {
+// A seasonal board inside its mode's pop-up: the rows, the own row below them, this season's text at the top
+// and the previous season's rank at the foot.
+void BuildSeasonBoard(GameObject& p, const std::string& prefix, float seasonY, float rowsY, float rowsHeight,
+                      float ownY, TitleManager::ObjectRef& rows, engine::Ref<engine::Text>& rank,
+                      TitleManager::ObjectRef& icon, engine::Ref<engine::Text>& name,
+                      engine::Ref<engine::Text>& score, engine::Ref<engine::Text>& season,
+                      engine::Ref<engine::Text>& previous) {
+    rows = BuildBoardRows(p, prefix + "BoardOb", rowsY, rowsHeight).ref();
+    BuildOwnBoardRow(p, prefix, ownY, rank, icon, name, score);
+    season = Label(prefix + "SeasonTxt", p, -200, seasonY, 200, 40, "", 24);
+    previous = Label(prefix + "PrevSeasonTxt", p, -200, -340, 220, 60, "", 22);
+}
+
+void BuildMtowerPopups(TitleDungeonScript& d, TitleManager& tm, GameObject& canvas) {
     GameObject& p = Popup("PopUpMtowerOb", canvas, 1000);
     d.PopUpMtowerOb = p.ref();
+    BuildSeasonBoard(p, "Mtower", 370, -90, 200, -250, tm.MtowerBoardOb, tm.MtowerMyRankTxt, tm.MtowerIconOb,
+                     tm.MtowerMyNameTxt, tm.MtowerMyScoreTxt, tm.MtowerSeasonTxt, tm.MtowerPrevSeasonTxt);
     for (int t = 0; t < 3; ++t) {
         GameObject& tab = Control("PopUpMtowerScore_" + Num(t), p, -200.0f + 200.0f * t, 430, 190, 70,
                                   [&d, t] { d.PopUpMtowerScore(t); });
@@ -193,17 +213,17 @@ void BuildMtowerPopups(TitleDungeonScript& d, GameObject& canvas) {
         Label("MtowerWaveTxt" + Num(t), panel, 0, 240, 500, 40, "", 22);
         for (int k = 0; k < 3; ++k) {
             const int s = 3 * t + k;
-            GameObject& slot = Control("PopUpMtowerHeroSet_" + Num(s), panel, -180.0f + 180.0f * k, 60, 150, 150,
-                                       [&d, s] { d.PopUpMtowerHeroSet(s); });
-            GameObject& face = Ui("MtowerSlot" + Num(s), slot, 0, 0, 150, 150, false);
+            GameObject& slot = Control("PopUpMtowerHeroSet_" + Num(s), panel, -180.0f + 180.0f * k, 120, 150,
+                                       130, [&d, s] { d.PopUpMtowerHeroSet(s); });
+            GameObject& face = Ui("MtowerSlot" + Num(s), slot, 0, 0, 150, 130, false);
             HeroFace(face, "MtowerSlot" + Num(s));
         }
-        Decoration("MtowerBoxMark" + Num(t), panel, 250, -150, 40, 40, "UI/Icon_Exclamation", false);
+        Decoration("MtowerBoxMark" + Num(t), panel, 250, 240, 40, 40, "UI/Icon_Exclamation", false);
         d.PopUpMtowerScoreOb.push_back(panel.ref());
     }
-    Control("PopUpMtowerRward_0", p, -200, -250, 180, 90, [&d] { d.PopUpMtowerRward(0); });
-    Control("PopUpMtowerRanking", p, 200, -250, 180, 90, [&d] { d.PopUpMtowerRanking(); });
-    Control("ModeStart", p, 0, -420, 240, 80, [&d] { d.ModeStart(); });
+    Control("PopUpMtowerRward_0", p, 30, -340, 160, 70, [&d] { d.PopUpMtowerRward(0); });
+    Control("PopUpMtowerRanking", p, 220, -340, 160, 70, [&d] { d.PopUpMtowerRanking(); });
+    Control("ModeStart", p, 0, -430, 240, 70, [&d] { d.ModeStart(); });
     Control("PopUpClose", p, 280, 460, 70, 70, [&d] { d.PopUpClose(); });
 
     GameObject& pick = Popup("PopUpMtowerHeroSetOb", canvas, 400);
@@ -230,41 +250,50 @@ void BuildMtowerPopups(TitleDungeonScript& d, GameObject& canvas) {
     Control("PopUpMtowerRwardClose", boxes, 280, 210, 70, 70, [&d] { d.PopUpMtowerRwardClose(); });
 }
 
-void BuildBattleFieldPopup(TitleDungeonScript& d, GameObject& canvas) {
+void BuildBattleFieldPopup(TitleDungeonScript& d, TitleManager& tm, GameObject& canvas) {
     GameObject& p = Popup("PopUpBattleField01Ob", canvas, 1000);
     d.PopUpBattleField01Ob = p.ref();
+    BuildSeasonBoard(p, "BF01", 450, -20, 300, -250, tm.BF01BoardOb, tm.BF01MyRankTxt, tm.BFIconOb,
+                     tm.BF01MyNameTxt, tm.BF01MyScoreTxt, tm.BF01SeasonTxt, tm.BF01PrevSeasonTxt);
     d.BattleFieldWaveTxt = Label("BattleFieldWaveTxt", p, 0, 400, 500, 50, "", 28);
-    GameObject& list = Ui("PopUpBattleFieldBoxOb", p, 0, -20, 10, 200);
+    GameObject& list = Ui("PopUpBattleFieldBoxOb", p, 0, 270, 10, 200);
     for (int i = 0; i < challengetables::kBattleFieldBoxes; ++i) {
         GameObject& box = Control("PopUpBattleFieldBox_" + Num(i), list, -180.0f + 180.0f * i, 0, 170, 200,
                                   [&d, i] { d.PopUpBattleFieldBox(i); });
         WaveBox(box, "BattleFieldBox" + Num(i));
     }
     d.PopUpBattleFieldBoxOb = list.ref();
-    Control("PopUpBFRanking", p, 200, -250, 180, 90, [&d] { d.PopUpBFRanking(); });
-    Control("ModeStart", p, 0, -420, 240, 80, [&d] { d.ModeStart(); });
+    Control("PopUpBFRanking", p, 200, -340, 180, 70, [&d] { d.PopUpBFRanking(); });
+    Control("ModeStart", p, 0, -430, 240, 70, [&d] { d.ModeStart(); });
     Control("PopUpClose", p, 280, 460, 70, 70, [&d] { d.PopUpClose(); });
 }
 
-// A season's rank-reward pop-up: trophy, season, name, rank and reward texts, the claim button and close.
+// A season's rank-reward pop-up (POPUP + "RankRewardOb") with its trophy and claim button (POPUP +
+// "TrophyOb", POPUP + "RankButtonOb", shown while a claim is due), the season, name, rank and reward texts
+// (TEXTS + "Season2Txt", ...) and its close control.
 struct RankReward {
-    engine::Ref<GameObject> popup, trophy, button;
-    engine::Ref<engine::Text> season, name, rank, reward;
+    engine::Ref<GameObject>& popup;
+    engine::Ref<GameObject>& trophy;
+    engine::Ref<GameObject>& button;
+    engine::Ref<engine::Text>& season;
+    engine::Ref<engine::Text>& name;
+    engine::Ref<engine::Text>& rank;
+    engine::Ref<engine::Text>& reward;
 };
-RankReward BuildRankReward(const std::string& prefix, const std::string& name, GameObject& canvas,
-                           const std::string& claim, std::function<void()> onClaim, const std::string& close,
-                           std::function<void()> onClose) {
-    RankReward r;
-    GameObject& p = Popup(name, canvas, 600);
+void BuildRankReward(const std::string& popup, const std::string& texts, GameObject& canvas,
+                     const RankReward& r, std::function<void()> onClaim, const std::string& close,
+                     std::function<void()> onClose) {
+    GameObject& p = Popup(popup + "RankRewardOb", canvas, 600);
     r.popup = p.ref();
-    r.trophy = Decoration(prefix + "TrophyOb", p, 0, 180, 160, 160, "UI/Trophy").gameObject().ref();
-    r.season = Label(prefix + "Season2Txt", p, 0, 60, 400, 40, "", 26);
-    r.name = Label(prefix + "NameTxt", p, -150, 0, 260, 40, "", 22);
-    r.rank = Label(prefix + "RankTxt", p, 150, 0, 200, 40, "", 22);
-    r.reward = Label(prefix + "RewardTxt", p, 0, -70, 300, 40, "", 24);
-    r.button = Control(claim, p, 0, -200, 240, 80, std::move(onClaim)).ref();
+    r.trophy = Decoration(popup + "TrophyOb", p, 0, 180, 160, 160, "UI/Trophy", false).gameObject().ref();
+    r.season = Label(texts + "Season2Txt", p, 0, 60, 400, 40, "", 26);
+    r.name = Label(texts + "NameTxt", p, -150, 0, 260, 40, "", 22);
+    r.rank = Label(texts + "RankTxt", p, 150, 0, 200, 40, "", 22);
+    r.reward = Label(texts + "RewardTxt", p, 0, -70, 300, 40, "", 24);
+    GameObject& button = Control(popup + "RankButtonOb", p, 0, -200, 240, 80, std::move(onClaim));
+    button.SetActive(false);
+    r.button = button.ref();
     Control(close, p, 280, 260, 70, 70, std::move(onClose));
-    return r;
 }
 
 }  // namespace
@@ -278,27 +307,18 @@ void BuildTitleDungeon(TitleManager& tm, TitleReward& reward, GameObject& script
     BuildStagePopup(d, canvas);
     BuildSanctuaryPopup(d, canvas);
     BuildTtowerPopup(d, canvas);
-    BuildRankingsPopup(d, canvas);
-    BuildMtowerPopups(d, canvas);
-    BuildBattleFieldPopup(d, canvas);
-    RankReward m = BuildRankReward("Mtower", "PopUpMtower_RankRewardOb", canvas, "PopUpMtowerRankingReward",
-                                   [&d] { d.PopUpMtowerRankingReward(); }, "PopUpMtowerRankRwardClose",
-                                   [&d] { d.PopUpMtowerRankRwardClose(); });
-    d.PopUpMtower_RankRewardOb = m.popup;
-    d.PopUpMtower_TrophyOb = m.trophy;
-    d.PopUpMtower_RankButtonOb = m.button;
-    d.MtowerSeason2Txt = m.season;
-    d.MtowerNameTxt = m.name;
-    d.MtowerRankTxt = m.rank;
-    d.MtowerRewardTxt = m.reward;
-    RankReward b = BuildRankReward("BattleField", "PopUpBF_RankRewardOb", canvas, "PopUpBFRankingReward",
-                                   [&d] { d.PopUpBFRankingReward(); }, "PopUpBFRankingClose",
-                                   [&d] { d.PopUpBFRankingClose(); });
-    d.PopUpBF_RankRewardOb = b.popup;
-    d.PopUpBF_TrophyOb = b.trophy;
-    d.PopUpBF_RankButtonOb = b.button;
-    d.BattleFieldSeason2Txt = b.season;
-    d.BattleFieldNameTxt = b.name;
-    d.BattleFieldRankTxt = b.rank;
-    d.BattleFieldRewardTxt = b.reward;
+    BuildRankingsPopup(d, tm, canvas);
+    BuildMtowerPopups(d, tm, canvas);
+    BuildBattleFieldPopup(d, tm, canvas);
+    BuildRankReward(
+        "PopUpMtower_", "Mtower", canvas,
+        {d.PopUpMtower_RankRewardOb, d.PopUpMtower_TrophyOb, d.PopUpMtower_RankButtonOb, d.MtowerSeason2Txt,
+         d.MtowerNameTxt, d.MtowerRankTxt, d.MtowerRewardTxt},
+        [&d] { d.PopUpMtowerRankingReward(); }, "PopUpMtowerRankRwardClose",
+        [&d] { d.PopUpMtowerRankRwardClose(); });
+    BuildRankReward(
+        "PopUpBF_", "BattleField", canvas,
+        {d.PopUpBF_RankRewardOb, d.PopUpBF_TrophyOb, d.PopUpBF_RankButtonOb, d.BattleFieldSeason2Txt,
+         d.BattleFieldNameTxt, d.BattleFieldRankTxt, d.BattleFieldRewardTxt},
+        [&d] { d.PopUpBFRankingReward(); }, "PopUpBFRankingClose", [&d] { d.PopUpBFRankingClose(); });
 }

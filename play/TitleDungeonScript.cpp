@@ -72,12 +72,11 @@ TitleDungeonScript::TitleDungeonScript() = default;
 
 void TitleDungeonScript::Inspect(engine::FieldList& in) const { engine::ShowFields(in, *this, InspectedFields()); }
 
+// The trial tower's button and floor list wait for its season: the hub's own-rank answer builds them.
 void TitleDungeonScript::Start() {
     initDougeon();
     initSanctuary();
     ApplyUnlocks();
-    initMenuTtower();
-    initTtower();
     MtowerHeroSlot();
 }
 
@@ -203,6 +202,7 @@ void TitleDungeonScript::PopUpRankings() {
 void TitleDungeonScript::PopUpRankingboard() {
     SetText(RankingsRankTxt, Num(GameData::Instance().MySanctuary_Ranking));
     for (size_t k = 0; k < RankingsTabOb.size(); ++k) Show(RankingsTabOb[k], k == 0);
+    if (TitleManager* hub = _TitleManager.get()) hub->GetLeaderboard("sanctuary");
     const int cleared = Stored("SanctuaryF");
     SetText(RankingsFloorTxt, Korean() ? "성역 " + Num(cleared) + " 계층" : "Sanctuary " + Num(cleared) + "F");
 }

@@ -71,6 +71,7 @@ int TitleDungeonScript::ShownTower() const {
 
 void TitleDungeonScript::PopUpMtower() {
     Se("IE001");
+    if (TitleManager* hub = _TitleManager.get()) hub->GetLeaderboard("M_Tower");
     MtowerHeroSlot();
     Show(PopUpMtowerOb, true);
     PopUpMtowerScore(0);
@@ -191,6 +192,7 @@ void TitleDungeonScript::PopUpBattleField01() {
     SetText(BattleFieldWaveTxt, (Korean() ? "전장 웨이브 " : "Wave ") + Num(waves));
     BattleFieldBoxSetting();
     Show(PopUpBattleField01Ob, true);
+    if (TitleManager* hub = _TitleManager.get()) hub->GetLeaderboard("BattleField01");
     _MapStartNum = 10;
 }
 
@@ -246,19 +248,17 @@ Season BattleFieldSeason() {
     return {d.BF01_setVer, "BF01Rward", d.BF01previousRank, d.BF01previousScore, ct::BattleFieldSeasonReward, 5};
 }
 
-// Due when a previous season exists, its reward was not taken and the player scored in it.
-bool ClaimDue(const Season& s) {
-    const int p = s.setVer - 1;
-    return p > 0 && Stored(s.taken) < p && s.previousScore > 0;
-}
+bool Due(const Season& s) { return TitleManager::SeasonRewardDue(s.setVer, s.taken, s.previousScore); }
 
 int SeasonAmount(const Season& s) { return s.previousScore <= 0 ? 0 : s.amount(s.previousRank); }
 
-void ShowSeason(const Season& s, const engine::Ref<engine::GameObject>& button, const engine::Ref<engine::Text>& season,
+void ShowSeason(const Season& s, const engine::Ref<engine::GameObject>& trophy,
+                const engine::Ref<engine::GameObject>& button, const engine::Ref<engine::Text>& season,
                 const engine::Ref<engine::Text>& name, const engine::Ref<engine::Text>& rank,
                 const engine::Ref<engine::Text>& reward) {
     const int p = s.setVer - 1;
-    Show(button, ClaimDue(s));
+    Show(trophy, Due(s));
+    Show(button, Due(s));
     SetText(season, (Korean() ? "시즌 " : "Season ") + Num(p));
     SetText(name, GameData::Instance().PlayFabName);
     SetText(rank, s.previousScore <= 0 ? "-" : Num(s.previousRank));
@@ -268,8 +268,9 @@ void ShowSeason(const Season& s, const engine::Ref<engine::GameObject>& button, 
 // The claim: refused unless due; the marker first, then the grant.
 void ClaimSeason(const Season& s, TitleManager* hub, TitleReward* reward, const engine::Ref<engine::GameObject>& trophy,
                  const engine::Ref<engine::GameObject>& button) {
-    if (!ClaimDue(s)) {
+    if (!Due(s)) {
         Se("IE007");
+        Show(trophy, false);
         Show(button, false);
         return;
     }
@@ -289,15 +290,15 @@ void ClaimSeason(const Season& s, TitleManager* hub, TitleReward* reward, const 
 void TitleDungeonScript::PopUpMtowerRanking() {
     Se("IE001");
     Show(PopUpMtower_RankRewardOb, true);
-    ShowSeason(MtowerSeason(), PopUpMtower_RankButtonOb, MtowerSeason2Txt, MtowerNameTxt, MtowerRankTxt,
-               MtowerRewardTxt);
+    ShowSeason(MtowerSeason(), PopUpMtower_TrophyOb, PopUpMtower_RankButtonOb, MtowerSeason2Txt,
+               MtowerNameTxt, MtowerRankTxt, MtowerRewardTxt);
 }
 
 void TitleDungeonScript::PopUpBFRanking() {
     Se("IE001");
     Show(PopUpBF_RankRewardOb, true);
-    ShowSeason(BattleFieldSeason(), PopUpBF_RankButtonOb, BattleFieldSeason2Txt, BattleFieldNameTxt,
-               BattleFieldRankTxt, BattleFieldRewardTxt);
+    ShowSeason(BattleFieldSeason(), PopUpBF_TrophyOb, PopUpBF_RankButtonOb, BattleFieldSeason2Txt,
+               BattleFieldNameTxt, BattleFieldRankTxt, BattleFieldRewardTxt);
 }
 
 void TitleDungeonScript::PopUpMtowerRankingReward() {

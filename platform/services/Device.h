@@ -18,6 +18,9 @@ class Device {
     const std::string& SystemLanguage() const { return language_; }
     const std::string& DeviceModel() const { return model_; }
     const std::string& OperatingSystem() const { return os_; }
+    // The kind of device the game runs on: "Desktop" here, "iPhone" or "Android" on a phone.
+    const std::string& Platform() const { return platform_; }
+    bool IsIPhone() const { return platform_ == "iPhone"; }
 
     void OpenUrl(const std::string& url);
     const std::vector<std::string>& Links() const { return links_; }
@@ -38,9 +41,10 @@ class Device {
     void SetSystemLanguage(std::string language) { language_ = std::move(language); }
     void SetDeviceModel(std::string model) { model_ = std::move(model); }
     void SetOperatingSystem(std::string os) { os_ = std::move(os); }
+    void SetPlatform(std::string platform) { platform_ = std::move(platform); }
 
   private:
-    std::string language_, model_, os_;
+    std::string language_, model_, os_, platform_ = "Desktop";
     std::vector<std::string> links_, records_;
     bool quitRequested_ = false;
     std::function<void()> quitHandler_;

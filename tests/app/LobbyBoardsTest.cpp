@@ -18,6 +18,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Widgets.h"
+#include "play/ChallengeTables.h"
+#include "play/TitleDungeonScript.h"
 
 namespace {
 
@@ -63,6 +65,7 @@ class LobbyBoards : public ::testing::Test {
         for (float t = 0; t < seconds; t += kFrame) eng.Step(kFrame);
     }
     TitleManager& Hub() { return *engine::GameObject::Find("TitleManager")->GetComponent<TitleManager>(); }
+    TitleDungeonScript& Page() { return *Hub().DungeonPage(); }
     int Requests(const std::string& op) const {
         int n = 0;
         for (const auto& e : local->RequestLog()) n += e.operation == op;
@@ -166,8 +169,8 @@ TEST_F(LobbyBoards, SeasonTextsAndTheClaimTrophy) {
     EXPECT_EQ(d.BF01previousScore, 1500);
     EXPECT_EQ(d.BF01previousRank, 2);
     EXPECT_TRUE(TitleManager::BF01RewardDue());
-    EXPECT_TRUE(hub.PopUpBF_TrophyOb->activeSelf());
-    EXPECT_TRUE(hub.PopUpBF_RankButtonOb->activeSelf());
+    EXPECT_TRUE(Page().PopUpBF_TrophyOb->activeSelf());
+    EXPECT_TRUE(Page().PopUpBF_RankButtonOb->activeSelf());
     EXPECT_EQ(hub.BF01SeasonTxt->text, "Season 2");
     EXPECT_EQ(hub.BF01PrevSeasonTxt->text, "Prev Season\n2");
     EXPECT_EQ(hub.BF01MyScoreTxt->text, "1,500");
@@ -178,22 +181,33 @@ TEST_F(LobbyBoards, SeasonTextsAndTheClaimTrophy) {
     Lobby();
     Hub().GetLeaderboard("BattleField01");
     Run(0.5f);
-    EXPECT_FALSE(Hub().PopUpBF_TrophyOb->activeSelf());
-    EXPECT_FALSE(Hub().PopUpBF_RankButtonOb->activeSelf());
+    EXPECT_FALSE(Page().PopUpBF_TrophyOb->activeSelf());
+    EXPECT_FALSE(Page().PopUpBF_RankButtonOb->activeSelf());
     EXPECT_EQ(Hub().BF01SeasonTxt->text, "시즌 2");
     EXPECT_EQ(Hub().BF01PrevSeasonTxt->text, "지난 시즌\n2위");
 }
 
-// A first season has nothing to claim; the trial tower's season follows its own position answer.
+// A first season has nothing to claim; the trial tower's season follows its own position answer, and that
+// answer draws the trial tower's button and floor list for the season.
 TEST_F(LobbyBoards, FirstSeasonAndTrialTowerVersion) {
     for (int k = 0; k < 3; ++k) ASSERT_TRUE(local->StartNewSeason("T_Tower"));
+    local->DropNext("aroundplayer");
+    Lobby();
+    // No answer yet: the season is not known, so the floor list is not built.
+    EXPECT_EQ(Page().PopupTtowerBgOb->transform().childCount(), 0);
     Lobby();
     EXPECT_EQ(GameData::Instance().Ttower_Ver, 4);
+    const int party = challengetables::TrioOf(4).party;
+    ASSERT_EQ(Page().TtowerTrioOb.size(), 12u);
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(Page().TtowerTrioOb[k]->activeSelf(), k / 3 == party - 1) << k;
+    EXPECT_EQ(Page().TtowerPartyTxt->text, GameData::Instance().HeroEpicPartyName(party));
+    EXPECT_EQ(Page().TtowerFTxt->text, "Tower 1F");
+    EXPECT_EQ(Page().PopupTtowerBgOb->transform().childCount(), GameData::Instance().TtowerFMax);
     Hub().GetLeaderboard("M_Tower");
     Run(0.5f);
     EXPECT_EQ(GameData::Instance().Mtower_setVer, 1);
     EXPECT_FALSE(TitleManager::MtowerRewardDue());
-    EXPECT_FALSE(Hub().PopUpMtower_TrophyOb->activeSelf());
+    EXPECT_FALSE(Page().PopUpMtower_TrophyOb->activeSelf());
     EXPECT_EQ(Hub().MtowerPrevSeasonTxt->text, "Prev Season\n-");
 }
 
