@@ -223,12 +223,16 @@ GameObject& PassRows(TitlePlayScript& p, GameObject& pop, bool rankPass) {
             Deco(name + "Img", column, 0, 12, 60, 60, "");
             Label(name + "Txt", column, 0, -32, 140, 26, "", 18);
             Deco(name + "Claimed", column, 55, 25, 36, 36, "UI/Pass_Check", false);
-            Deco(name + "Lock", column, 0, 0, 150, kRow - 10, "UI/Pass_Lock", false);
-            Deco(name + "Glow", column, 0, 0, 150, kRow - 10, "UI/Glow", false);
+            // The lock and the glow lie over the cell, light enough to show its picture and amount.
+            Deco(name + "Lock", column, 0, 0, 150, kRow - 10, "UI/Pass_Lock", false)
+                .GetComponent<engine::Image>()->color = engine::Color(0, 0, 0, 0.35f);
+            Deco(name + "Glow", column, 0, 0, 150, kRow - 10, "UI/Glow", false)
+                .GetComponent<engine::Image>()->color = engine::Color(1, 0.9f, 0.3f, 0.3f);
         }
         if (i == 0) {
-            // From level 1's number down to level 25's: 0 to the last level's fame or rank.
-            const float length = kRow * 24;
+            // From level 1's number down to the view's bottom edge: 0 to the last level's fame or rank. It
+            // goes with the first row when the list is scrolled.
+            const float length = kView - kRow / 2;
             engine::Slider& bar = Bar(rankPass ? "RankPassBar" : "QuestPassBar", row, 0, -length / 2, 12, length);
             bar.maxValue = rankPass ? 120 : 16800;
         }
@@ -243,18 +247,19 @@ void BuildPassPopup(TitlePlayScript& p) {
     TitlePlayScript* s = &p;
     p.PassTitleTxt = Label("PassTitleTxt", pop, -220, 360, 160, 70, "", 22);
     p.PassInfoTxt = Label("PassInfoTxt", pop, 60, -420, 520, 40, "", 16);
-    GameObject& taps = Ui("PassTapOb", pop, 60, 360, 360, 60);
-    Deco("PassTapOb0", taps, -90, 0, 170, 56, "UI/Tab_On");
-    Deco("PassTapOb1", taps, 90, 0, 170, 56, "UI/Tab_On", false);
-    Deco("PassTapOb2", taps, -10, 20, 20, 20, "UI/Icon_Dot", false);
-    Deco("PassTapOb3", taps, 170, 20, 20, 20, "UI/Icon_Dot", false);
+    // The tab buttons lie under the tab object, whose children are the two highlights and the two dots.
     for (int k = 0; k < 2; ++k) {
-        engine::Button& tab = Control("PassTap_" + N(k), taps, -90.0f + 180.0f * k, 0, 170, 56, "",
+        engine::Button& tab = Control("PassTap_" + N(k), pop, -30.0f + 180.0f * k, 360, 170, 56, "",
                                       [s, k] { s->PassTap(k); });
         LocalLabel("PassTap_" + N(k) + "Txt", tab.gameObject(), 0, 0, 170, 40, k == 0 ? "퀘스트" : "랭크",
                    k == 0 ? "QUEST" : "RANK", 20);
-        tab.gameObject().transform().SetAsFirstSibling();
     }
+    GameObject& taps = Ui("PassTapOb", pop, 60, 360, 360, 60);
+    // The highlights underline their tabs, so the tab names stay readable.
+    Deco("PassTapOb0", taps, -90, -30, 170, 8, "UI/Tab_On");
+    Deco("PassTapOb1", taps, 90, -30, 170, 8, "UI/Tab_On", false);
+    Deco("PassTapOb2", taps, -10, 20, 20, 20, "UI/Icon_Dot", false);
+    Deco("PassTapOb3", taps, 170, 20, 20, 20, "UI/Icon_Dot", false);
     p.PassTapOb = taps.ref();
     p.PassList1Ob = PassRows(p, pop, false).ref();
     GameObject& list2 = PassRows(p, pop, true);
