@@ -2,6 +2,7 @@
 // objects are.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,9 +30,10 @@ struct Outcome {
 class Screenshot : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ =
-            fs::path(::testing::TempDir()) /
-            ("herotd-shot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // Other checkouts on the machine run these tests too: each run draws in a folder of its own.
+        dir_ = fs::path(::testing::TempDir()) /
+               ("herotd-shot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         ASSERT_TRUE(fs::exists(HEROTD_BINARY)) << "build the herotd binary first";
