@@ -8,6 +8,7 @@
 #include "core/SceneBuilders.h"
 #include "core/StoreKeys.h"
 #include "heroes/ArtifactPopupScene.h"
+#include "heroes/TitleHeroBlessingPage.h"
 #include "heroes/TitleHeroScript.h"
 #include "lobby/TitleManager.h"
 #include "platform/engine/GameObject.h"
@@ -52,7 +53,6 @@ void BuildTabs(Hero& h, GameObject& frame) {
     const char* layers[3] = {"HeroLayer", "ArtifactLayer", "BlessingLayer"};
     for (int k = 0; k < 3; ++k)
         h.TabLayers[static_cast<size_t>(k)] = Ui(layers[k], frame, 0, 0, 720, 1000, k == 0).ref();
-    LocalLabel("BlessingLayerTxt", *h.TabLayers[2], 0, 0, 600, 60, "축복의 나무", "Blessing Trees", 28);
 }
 
 void BuildDetail(Hero& h, GameObject& layer) {
@@ -312,4 +312,5 @@ void BuildHeroPage(TitleManager& tm, GameObject& canvas) {
     BuildChoice(h, *frame);
     BuildPopups(h, canvas);
     BuildArtifactPopup(h, canvas);
+    BuildBlessingPage(h, *h.TabLayers[2], canvas);
 }

@@ -122,13 +122,19 @@ void TitleHeroScript::LayerOn(int _num) {
         HeroLayerOn = _num == 0;
         Show(TabLayers[static_cast<size_t>(_num)], true);
         for (int k = 0; k < 3; ++k) SetInteractable(TabButtons[static_cast<size_t>(k)], k != _num);
-        if (_num < 2) armySetting(1);
+        if (_num < 2)
+            armySetting(1);
+        else
+            onBlessing(0);
     }
     for (const ObjectRef* o : {&PopupBg, &PopupGearOb, &PopupStoryOb, &PopupRankUpOb, &PopupArtifactOb,
                                &PopupArtifactBg})
         Show(*o, false);
     slotLoadSetting(9);
     slotSetting();
+    // The put-in and take-out buttons belong to the hero and artifact tabs.
+    if (_num == 2)
+        for (const ObjectRef* o : {&ChoiceBgOb, &InButtonOb, &OutButtonOb}) Show(*o, false);
 }
 
 void TitleHeroScript::slotLoadSetting(int _slotNum) {
@@ -447,7 +453,7 @@ void TitleHeroScript::PopUp_End() { Show(PopupInfoOb, false); }
 void TitleHeroScript::PopUp_Closed() {
     Se("IE002");
     for (const ObjectRef* o : {&PopupBg, &PopupGearOb, &PopupStoryOb, &PopupRankUpOb, &PopupResetOb,
-                               &PopupArtifactOb, &PopupArtifactBg, &PopupBlessingOb, &PopupBlessingBg})
+                               &PopupArtifactOb, &PopupArtifactBg, &B_PopUp_UpOb, &B_PopUp_Bg})
         Show(*o, false);
     if (TitleManager* hub = _TitleManager.get()) Show(hub->PopupInfoOb, false);
 }

@@ -20,7 +20,7 @@ class TitleReward;
 // Sits on the hero page's frame. TitleHeroScript.cpp: start-up, tabs, teams, grids and the detail view;
 // TitleHeroScriptSheet.cpp: the stat sheet, the info and story pop-ups and the hero texts;
 // TitleHeroScriptUpgrades.cpp: level, rank, gear, reset and unlock; TitleHeroArtifacts.cpp: the artifact pop-up,
-// rank-up and unlock.
+// rank-up and unlock; TitleHeroBlessings.cpp: the blessing trees.
 class TitleHeroScript : public engine::Behaviour {
   public:
     using ObjectRef = engine::Ref<engine::GameObject>;
@@ -40,6 +40,8 @@ class TitleHeroScript : public engine::Behaviour {
     int selectHeroNum = 0;
     int selectGearNum = 0;
     int selectBlessing = 0;
+    int selectBlessingNum = 0;             // code of the blessing node last opened
+    int BlessingMoney1 = 0, BlessingMoney2 = 0;  // seeds and experience the node last shown costs
     int PopUp_StoryNum = 0;
     engine::Ref<TitleReward> _TitleReward;
     engine::Ref<TitleManager> _TitleManager;
@@ -55,8 +57,9 @@ class TitleHeroScript : public engine::Behaviour {
     // The inspector's list (platform/engine/FieldTable.h); the stat sheet's fields follow under their own
     // names, with the sheet's three always-zero terms (hero_cSkill_atkRngP, hero_cSkill_hitP, hero_hit).
     ENGINE_INSPECTED(TitleHeroScript, HeroLayerOn, selectTeamNum, selectSlotNum, selectHeroNum, selectGearNum,
-                     selectBlessing, PopUp_StoryNum, _TitleReward, _TitleManager, TitleArmy, returnSumGold, returnSumEXP,
-                     returnSumHeroShard, returnSumEvolveStone, returnSumWSmeltingStone, returnSumASmeltingStone)
+                     selectBlessing, selectBlessingNum, BlessingMoney1, BlessingMoney2, PopUp_StoryNum, _TitleReward,
+                     _TitleManager, TitleArmy, returnSumGold, returnSumEXP, returnSumHeroShard, returnSumEvolveStone,
+                     returnSumWSmeltingStone, returnSumASmeltingStone)
 
     // ---- Scene parts ----
     std::array<ObjectRef, 3> TeamButtons, TabButtons, TabLayers;
@@ -82,9 +85,21 @@ class TitleHeroScript : public engine::Behaviour {
     // Artifact tab.
     ObjectRef ArtiActionButtonOb, ArtiInfoOb;
     TextRef ArtiActionTxt, ArtiNameTxt, ArtiInfoTxt;
+    // Blessing tab: tree tab markers, the trees (each with its lines and nodes), bars and background; the
+    // node pop-up's texts, icons, badges, cost panel and seed counts.
+    ObjectRef BlessingTapHOb, BlessingTapEOb, BlessingTapFOb, Blessing_HOb, Blessing_EOb, Blessing_BOb;
+    engine::Ref<engine::Scrollbar> Blessing_scrollbar;
+    engine::Ref<engine::Slider> Blessing_rankBar;
+    engine::Ref<engine::Image> Blessing_Bg;
+    TextRef BlessingNameTxt, BlessingInfoTxt, BlessingIconNameTxt, BlessingLvUpSetTxt, BlessingLvTxt, BlessingNowTxt,
+        BlessingNextTxt, BlessingMoney1Txt, BlessingMoney2Txt;
+    std::array<TextRef, 3> BlessingSeedTxt;
+    std::array<ObjectRef, 7> BlessingIconOb;
+    std::array<ObjectRef, 3> BlessingBadgeOb, BlessingSeedIconOb;
+    ObjectRef BlessingCostOb, BlessingLvUpOb;
     // Pop-ups.
     ObjectRef PopupBg, PopupInfoOb, PopupGearOb, PopupStoryOb, PopupRankUpOb, PopupResetOb, PopupArtifactOb,
-        PopupArtifactBg, PopupBlessingOb, PopupBlessingBg;
+        PopupArtifactBg, B_PopUp_UpOb, B_PopUp_Bg;
     ObjectRef PopupInfoTitleOb;
     std::array<TextRef, 3> InfoBodyTxt;
     TextRef InfoTitleTxt;
@@ -150,6 +165,12 @@ class TitleHeroScript : public engine::Behaviour {
     void ArtiRankLvUpAnimeEndButton();
     void ArtifactBuy();
     void ArtifactBuyEnd();
+
+    // ---- Blessing trees (TitleHeroBlessings.cpp) ----
+    void onBlessing(int num);
+    void BlessingSetting(int num);
+    void PopUp_Blessing(int num);
+    void BlessingLvUp();
 
   private:
     // The scenery's heroes become the shown team again.

@@ -79,6 +79,8 @@ void Scrollbar::SetValue(float v) {
     onValueChanged.Invoke(v);
 }
 
+void Scrollbar::Inspect(FieldList& in) const { in.Field("value", value_); }
+
 void Dropdown::SetValue(int v) {
     if (!options.empty()) v = std::clamp(v, 0, static_cast<int>(options.size()) - 1);
     if (v == value_) return;

@@ -135,6 +135,7 @@ class Scrollbar : public Component {
     std::string TypeName() const override { return "Scrollbar"; }
     float value() const { return value_; }
     void SetValue(float v);
+    void Inspect(FieldList& in) const override;
 
   private:
     float value_ = 0;
