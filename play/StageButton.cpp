@@ -9,6 +9,10 @@
 
 using battleui::Show;
 
+namespace {
+constexpr float kDotSize = 24;  // the blank spot's picture is a dot, not a button
+}  // namespace
+
 void StageButton::Remember(int _chapter, int _stage, int _spotNum, int _star) {
     _StageNum = _stage;
     _chapterNum = _chapter;
@@ -35,6 +39,7 @@ void StageButton::initSetPoint() {
     if (stageImg) {
         stageImg->sprite = "Sprite/Bg_Spot3";
         stageImg->raycastTarget = false;  // a dot on the path, not a button
+        if (auto* rect = gameObject().GetComponent<engine::RectTransform>()) rect->sizeDelta = {kDotSize, kDotSize};
     }
 }
 
@@ -52,15 +57,16 @@ void StageButton::BuildLook(engine::GameObject& root) {
     auto& spot = root.AddComponent<engine::Image>();
     spot.sprite = campaignmap::SpotSprite(0);
     stageImg = spot;
+    // The current-stage ring goes behind the number.
+    engine::Image& last = Picture("LastPointOb", root, 0, 0, 100, 100, "Sprite/Main_Stage_Last", false);
+    last.raycastTarget = false;
+    LastPointOb = last.gameObject().ref();
     ScriptTxt = Label("ScriptTxt", root, 0, 0, 80, 40, "", 26);
     starImg = Picture("starImg", root, 0, -40, 80, 26, "Sprite/Main_Stage_Star00");
     starImg->raycastTarget = false;
     engine::GameObject& item = Ui("ItemOb", root, 34, 34, 40, 40, false);
     Picture("ItemObIcon", item, 0, 0, 40, 40, "Icon/Common_Cash_Hero").raycastTarget = false;
     ItemOb = item.ref();
-    engine::Image& last = Picture("LastPointOb", root, 0, 0, 100, 100, "Sprite/Main_Stage_Last", false);
-    last.raycastTarget = false;
-    LastPointOb = last.gameObject().ref();
     engine::Image& arrow = Picture("LastPointOb2", root, 0, 60, 40, 40, "Sprite/Main_Stage_Arrow", false);
     arrow.raycastTarget = false;
     LastPointOb2 = arrow.gameObject().ref();

@@ -55,6 +55,13 @@ void WaveBox(GameObject& box, const std::string& name) {
     Decoration(name + "Claimed", box, 0, 0, 120, 120, "UI/Box_Claimed", false);
 }
 
+// The window of a floor list between a pop-up's title and its rewards: floors outside it are not seen or hit.
+GameObject& FloorMask(const std::string& name, GameObject& popup, float y, float h) {
+    GameObject& mask = Ui(name, popup, 0, y, 600, h);
+    mask.AddComponent<engine::RectMask2D>();
+    return mask;
+}
+
 void BuildModeButtons(TitleDungeonScript& d, GameObject& page) {
     auto mode = [&](const std::string& name, const std::string& lock, float x, float y, std::function<void()> open) {
         GameObject& b = Control(name, page, x, y, 200, 110, std::move(open));
@@ -128,7 +135,7 @@ void BuildStagePopup(TitleDungeonScript& d, GameObject& canvas) {
 void BuildSanctuaryPopup(TitleDungeonScript& d, GameObject& canvas) {
     GameObject& p = Popup("PopupSanctuaryOb", canvas, 1000);
     d.PopupSanctuaryOb = p.ref();
-    GameObject& view = Ui("SanctuaryView", p, 0, -825, 600, 10);
+    GameObject& view = Ui("SanctuaryView", FloorMask("SanctuaryMask", p, 55, 690), 0, -825 - 55, 600, 10);
     GameObject& content = Ui("PopupSanctuaryBgOb", view, 0, 0, 600, 10);
     d.PopupSanctuaryBgOb = content.ref();
     d.SanctuaryScrollTr = content.GetComponent<engine::RectTransform>();
@@ -143,7 +150,7 @@ void BuildSanctuaryPopup(TitleDungeonScript& d, GameObject& canvas) {
 void BuildTtowerPopup(TitleDungeonScript& d, GameObject& canvas) {
     GameObject& p = Popup("PopupTtowerOb", canvas, 1000);
     d.PopupTtowerOb = p.ref();
-    GameObject& view = Ui("TtowerView", p, 0, 2331, 600, 10);
+    GameObject& view = Ui("TtowerView", FloorMask("TtowerMask", p, 25, 530), 0, 2331 - 25, 600, 10);
     GameObject& content = Ui("PopupTtowerBgOb", view, 0, 0, 600, 10);
     d.PopupTtowerBgOb = content.ref();
     d.TtowerScrollTr = content.GetComponent<engine::RectTransform>();

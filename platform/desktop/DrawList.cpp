@@ -133,9 +133,35 @@ void CollectWorld(engine::Engine& e, std::vector<DrawItem>& out) {
     for (auto& we : entries) out.push_back(std::move(we.item));
 }
 
-void WalkUi(engine::Engine& e, GameObject& o, float alpha, float rotation, bool isCanvas,
+// A clipping rectangle in engine screen pixels.
+struct Clip {
+    bool on = false;
+    Vector2 min, max;
+};
+
+// Keeps what lies inside the clip, marked as clipped; drops what lies wholly outside it.
+void ApplyClip(const Clip& clip, std::vector<DrawItem>& out, size_t from) {
+    if (!clip.on) return;
+    size_t kept = from;
+    for (size_t k = from; k < out.size(); ++k) {
+        DrawItem& d = out[k];
+        const Vector2 half{d.size.x / 2, d.size.y / 2};
+        if (d.centre.x + half.x <= clip.min.x || d.centre.x - half.x >= clip.max.x ||
+            d.centre.y + half.y <= clip.min.y || d.centre.y - half.y >= clip.max.y)
+            continue;
+        d.clipped = true;
+        d.clipMin = clip.min;
+        d.clipMax = clip.max;
+        if (kept != k) out[kept] = std::move(d);
+        ++kept;
+    }
+    out.resize(kept);
+}
+
+void WalkUi(engine::Engine& e, GameObject& o, float alpha, float rotation, bool isCanvas, Clip clip,
             std::vector<DrawItem>& out) {
     if (!o.activeInHierarchy() || o.destroyed()) return;
+    const size_t first = out.size();
     if (auto* g = o.GetComponent<engine::CanvasGroup>()) alpha *= g->alpha;
     if (!isCanvas) rotation += o.transform().localEulerAngles.z;
     auto* rt = isCanvas ? nullptr : o.GetComponent<RectTransform>();
@@ -230,7 +256,22 @@ void WalkUi(engine::Engine& e, GameObject& o, float alpha, float rotation, bool 
                 text(shown, 28, engine::Text::Align::MiddleLeft, {0.1f, 0.1f, 0.1f, alpha}, false);
         }
     }
-    for (auto* ch : o.transform().children()) WalkUi(e, ch->gameObject(), alpha, rotation, false, out);
+    ApplyClip(clip, out, first);
+    if (auto* rt = isCanvas ? nullptr : o.GetComponent<RectTransform>(); rt && o.GetComponent<engine::RectMask2D>()) {
+        Vector2 centre, size;
+        rt->CanvasRect(centre, size);
+        const Vector2 c = engine::InputSystem::CanvasToScreen(centre);
+        const Vector2 lo{c.x - std::abs(size.x) / 2, c.y - std::abs(size.y) / 2};
+        const Vector2 hi{c.x + std::abs(size.x) / 2, c.y + std::abs(size.y) / 2};
+        if (!clip.on) {
+            clip = {true, lo, hi};
+        } else {
+            clip.min = {std::max(clip.min.x, lo.x), std::max(clip.min.y, lo.y)};
+            clip.max = {std::min(clip.max.x, hi.x), std::min(clip.max.y, hi.y)};
+        }
+        if (clip.min.x >= clip.max.x || clip.min.y >= clip.max.y) return;
+    }
+    for (auto* ch : o.transform().children()) WalkUi(e, ch->gameObject(), alpha, rotation, false, clip, out);
 }
 
 }  // namespace
@@ -246,9 +287,9 @@ std::vector<DrawItem> BuildDrawList(engine::Engine& e) {
     });
     auto front = std::find_if(canvases.begin(), canvases.end(),
                               [](GameObject* c) { return c->GetComponent<Canvas>()->sortingOrder >= 0; });
-    for (auto it = canvases.begin(); it != front; ++it) WalkUi(e, **it, 1, 0, true, out);
+    for (auto it = canvases.begin(); it != front; ++it) WalkUi(e, **it, 1, 0, true, Clip{}, out);
     CollectWorld(e, out);
-    for (auto it = front; it != canvases.end(); ++it) WalkUi(e, **it, 1, 0, true, out);
+    for (auto it = front; it != canvases.end(); ++it) WalkUi(e, **it, 1, 0, true, Clip{}, out);
     return out;
 }
 

@@ -36,12 +36,16 @@ struct DrawItem {
     float fontScale = 1;     // Text: the scale of the element's parents
     engine::Text::Align align = engine::Text::Align::MiddleCenter;
     const engine::GameObject* object = nullptr;
+    // Under a clipping rectangle (engine screen pixels): only the part inside it is drawn.
+    bool clipped = false;
+    engine::Vector2 clipMin, clipMax;
 };
 
 // Everything shown, in drawing order: canvases with a sorting order below 0 (backdrops), then world objects
 // (sprites, skeletons and texts) by z (higher z behind), then sorting order (texts over the shapes of their
 // depth), then creation; then the other canvases. Canvases go by sorting
-// order, each in hierarchy order. Inactive objects and invisible graphics are left out.
+// order, each in hierarchy order. Inactive objects and invisible graphics are left out, and so is what lies
+// wholly outside the rectangle of a clipping mask above it.
 std::vector<DrawItem> BuildDrawList(engine::Engine& engine);
 
 }  // namespace desktop

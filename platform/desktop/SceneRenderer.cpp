@@ -163,7 +163,23 @@ void SceneRenderer::Draw(engine::Engine& engine, int outputWidth, int outputHeig
     SDL_SetRenderDrawColor(renderer_, 28, 32, 40, 255);
     SDL_RenderFillRect(renderer_, &view);
     SDL_RenderSetClipRect(renderer_, &view);
+    bool clipping = false;
     for (const DrawItem& d : BuildDrawList(engine)) {
+        if (d.clipped) {
+            // Window y grows downwards: the clip's top edge is its larger engine y.
+            const engine::Vector2 a = CanvasToWindow(m, d.clipMin), b = CanvasToWindow(m, d.clipMax);
+            const int left = std::max(view.x, static_cast<int>(std::lround(std::min(a.x, b.x))));
+            const int top = std::max(view.y, static_cast<int>(std::lround(std::min(a.y, b.y))));
+            const int right = std::min(view.x + view.w, static_cast<int>(std::lround(std::max(a.x, b.x))));
+            const int bottom = std::min(view.y + view.h, static_cast<int>(std::lround(std::max(a.y, b.y))));
+            if (right <= left || bottom <= top) continue;
+            SDL_Rect clip{left, top, right - left, bottom - top};
+            SDL_RenderSetClipRect(renderer_, &clip);
+            clipping = true;
+        } else if (clipping) {
+            SDL_RenderSetClipRect(renderer_, &view);
+            clipping = false;
+        }
         switch (d.type) {
             case DrawItem::Type::Shape:
                 DrawShape(d, m);
@@ -176,6 +192,7 @@ void SceneRenderer::Draw(engine::Engine& engine, int outputWidth, int outputHeig
                 break;
         }
     }
+    if (clipping) SDL_RenderSetClipRect(renderer_, &view);
     FlushLabels();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

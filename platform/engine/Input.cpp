@@ -115,6 +115,7 @@ GameObject* InputSystem::HitTest(Vector2 screen) const {
         std::function<void(GameObject&)> walk = [&](GameObject& o) {
             if (!o.activeInHierarchy()) return;
             auto* rt = o.GetComponent<RectTransform>();
+            if (rt && o.GetComponent<RectMask2D>() && !rt->ContainsCanvasPoint(canvasPoint)) return;
             if (rt) {
                 bool target = false;
                 for (auto& c : o.components())

@@ -150,6 +150,12 @@ class ScrollRect : public Component {
     std::string TypeName() const override { return "ScrollRect"; }
 };
 
+// Clips the UI below it to its own rectangle: outside it nothing there is drawn or hit.
+class RectMask2D : public Component {
+  public:
+    std::string TypeName() const override { return "RectMask2D"; }
+};
+
 class Dropdown : public Component {
   public:
     std::vector<std::string> options;

@@ -281,3 +281,32 @@ TEST(Fonts, Utf8DecodingSurvivesBrokenBytes) {
 }
 
 }  // namespace
+
+// A mask clips the UI below it: what lies wholly outside is left out, the rest is clipped to the mask (and to
+// every mask above it); the mask itself and its siblings are not.
+TEST(DrawList, MasksClipTheirChildren) {
+    engine::Engine e;
+    GameObject& canvas = MakeCanvas("canvas", 0);
+    GameObject& mask = Panel("mask", canvas, {200, 200});
+    mask.AddComponent<engine::RectMask2D>();
+    Panel("inside", mask, {100, 100});
+    GameObject& across = Panel("across", mask, {100, 100});
+    across.transform().localPosition = {0, 90, 0};
+    Panel("outside", mask, {100, 100}).transform().localPosition = {0, 250, 0};
+    GameObject& inner = Panel("inner", mask, {100, 400});
+    inner.AddComponent<engine::RectMask2D>();
+    inner.transform().localPosition = {80, 0, 0};
+    Panel("deep", inner, {300, 300});
+    Panel("sibling", canvas, {100, 100}).transform().localPosition = {0, 250, 0};
+    auto items = BuildDrawList(e);
+    EXPECT_EQ(Names(items), (std::vector<std::string>{"mask", "inside", "across", "inner", "deep", "sibling"}));
+    EXPECT_FALSE(items[0].clipped);
+    for (int k : {1, 2, 3}) {
+        EXPECT_TRUE(items[k].clipped) << items[k].object->name;
+        EXPECT_EQ(items[k].clipMin, (engine::Vector2{260, 540}));
+        EXPECT_EQ(items[k].clipMax, (engine::Vector2{460, 740}));
+    }
+    EXPECT_EQ(items[4].clipMin, (engine::Vector2{390, 540}));  // the inner mask's 390..490 within 260..460
+    EXPECT_EQ(items[4].clipMax, (engine::Vector2{460, 740}));
+    EXPECT_FALSE(items[5].clipped);
+}

@@ -297,3 +297,33 @@ TEST(Input, DecorationsLetPressesThroughAndBackdropsBlockThem) {
     popup.SetActive(false);
     EXPECT_EQ(in.ReceiverAt(at), &button);
 }
+
+// A list under a mask: only the part inside the mask's rectangle takes presses; what lies outside lets them
+// reach what is behind it.
+TEST(Input, MasksHideTheirChildrenFromPressesOutsideThem) {
+    Engine eng;
+    auto& in = eng.input();
+    auto& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    auto ui = [&](const char* name, GameObject& parent, Vector2 pos, Vector2 size) -> GameObject& {
+        auto& o = GameObject::Create(name, &parent);
+        o.AddComponent<RectTransform>().sizeDelta = size;
+        o.transform().localPosition = {pos.x, pos.y, 0};
+        return o;
+    };
+    auto& behind = ui("behind", canvas, {0, 0}, {720, 1280});
+    behind.AddComponent<Image>();
+    auto& mask = ui("mask", canvas, {0, 0}, {200, 200});
+    mask.AddComponent<RectMask2D>();
+    auto& list = ui("list", mask, {0, 150}, {10, 10});  // scrolled: the content's origin sits above the mask
+    auto& inside = ui("inside", list, {0, -150}, {100, 100});
+    inside.AddComponent<Image>();
+    auto& across = ui("across", list, {0, -60}, {100, 100});  // half in, half out
+    across.AddComponent<Image>();
+    auto& outside = ui("outside", list, {0, 100}, {100, 100});
+    outside.AddComponent<Image>();
+    EXPECT_EQ(in.HitTest(InputSystem::CanvasToScreen({0, -20})), &inside);
+    EXPECT_EQ(in.HitTest(InputSystem::CanvasToScreen({0, 80})), &across);
+    EXPECT_EQ(in.HitTest(InputSystem::CanvasToScreen({0, 120})), &behind);
+    EXPECT_EQ(in.HitTest(InputSystem::CanvasToScreen({0, 250})), &behind);
+}
