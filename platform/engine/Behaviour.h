@@ -74,6 +74,7 @@ class Behaviour : public Component {
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+    bool startDeferred_ = false;  // waits among the unstarted for being awake, active and enabled
     bool updates_ = true, lateUpdates_ = true;  // its class has an Update / a LateUpdate of its own
     int registryIndex_ = -1, updateIndex_ = -1, lateIndex_ = -1;
     int pendingCalls_ = 0;

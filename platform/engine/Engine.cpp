@@ -131,6 +131,7 @@ void Engine::RegisterBehaviour(Behaviour* b) {
         lateUpdaters_.push_back(b);
     }
     unstarted_.push_back(b);
+    countingWaiting_ = false;  // what comes after it has not been looked at
 }
 
 void Engine::UnregisterBehaviour(Behaviour* b) {
@@ -147,8 +148,9 @@ void Engine::UnregisterBehaviour(Behaviour* b) {
     };
     drop(updaters_, b->updateIndex_);
     drop(lateUpdaters_, b->lateIndex_);
-    for (auto& u : unstarted_)
-        if (u == b) u = nullptr;
+    if (!b->started_)
+        for (auto& u : unstarted_)
+            if (u == b) u = nullptr;
     for (auto& u : pendingAwake_)
         if (u == b) u = nullptr;
     if (b->pendingCalls_ > 0) scheduler_->Cancel(b, -1);
@@ -163,6 +165,7 @@ void Engine::EndBuild() {
         if (!b || b->gameObject().destroyed() || !b->gameObject().activeInHierarchy()) continue;
         if (!b->awoken_) {
             b->awoken_ = true;
+            if (b->startDeferred_) recheckStarts_ = true;
             b->Awake();
         }
         if (b->enabled_ && b->gameObject().activeInHierarchy() && !b->enabledCalled_) {
@@ -287,19 +290,29 @@ void Engine::DestroyAllExceptPersistent() {
 }
 
 void Engine::RunStarts() {
-    if (unstarted_.empty()) return;
-    startBatch_.clear();
-    startBatch_.swap(unstarted_);
+    // Those found not ready stay so until one of them wakes, is activated or enabled: until then only the
+    // ones registered after them are looked at. Either way they start in registration order.
+    const size_t skip = recheckStarts_ ? 0 : std::min(waitingStarts_, unstarted_.size());
+    if (skip == unstarted_.size()) return;
+    recheckStarts_ = false;
+    startBatch_.assign(unstarted_.begin() + static_cast<long>(skip), unstarted_.end());
+    unstarted_.resize(skip);
+    waitingStarts_ = skip;
+    countingWaiting_ = true;
     for (auto* b : startBatch_) {
         if (!b) continue;
         if (b->started_) continue;
         if (!b->awoken_ || !b->isActiveAndEnabled()) {
+            b->startDeferred_ = true;
             unstarted_.push_back(b);  // starts once it is active
+            if (countingWaiting_) ++waitingStarts_;
             continue;
         }
+        b->startDeferred_ = false;
         b->started_ = true;
         b->Start();
     }
+    countingWaiting_ = false;
 }
 
 void Engine::RunUpdates(bool late) {

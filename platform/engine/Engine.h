@@ -112,6 +112,9 @@ class Engine {
     void EndBuild();
     bool building() const { return buildDepth_ > 0; }
     void QueueAwake(Behaviour* b) { pendingAwake_.push_back(b); }
+    // A behaviour waiting to start may have woken, become active or been enabled: the next frame looks
+    // at every waiting one again, not only at those registered since.
+    void RecheckStarts() { recheckStarts_ = true; }
     // Objects created or destroyed count: tests assert steady state with it.
     int64_t liveObjects() const { return static_cast<int64_t>(objectOrder_.size()); }
 
@@ -163,7 +166,10 @@ class Engine {
     std::vector<size_t> deadAt_;
     std::vector<Behaviour*> behaviours_;  // creation order; null where destroyed
     std::vector<Behaviour*> updaters_, lateUpdaters_;  // those with an Update / a LateUpdate, the same way
-    std::vector<Behaviour*> unstarted_;
+    std::vector<Behaviour*> unstarted_;  // in the order they start
+    size_t waitingStarts_ = 0;           // leading entries of unstarted_ found not ready (or null since)
+    bool countingWaiting_ = false;
+    bool recheckStarts_ = false;
     std::vector<Behaviour*> pendingAwake_;
     std::vector<GameObject*> destroyQueue_;
     struct TimedDestroy {

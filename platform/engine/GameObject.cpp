@@ -186,6 +186,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
             if (auto* b = ComponentAs<Behaviour>(c.get())) bs.push_back(b);
         for (auto* b : bs) {
             if (now) {
+                if (b->startDeferred_) engine_->RecheckStarts();
                 if (engine_->building()) {  // woken when the build closes
                     engine_->QueueAwake(b);
                     continue;

@@ -45,11 +45,30 @@ void Scheduler::Schedule(Behaviour* owner, int name, float delay, float period, 
     if (delay < 0) delay = 0;
     // A repeating call with no period fires once and stops.
     if (repeating && period <= 0) repeating = false;
-    owner->callEntries_.push_back(static_cast<uint32_t>(entries_.size()));
+    const auto index = static_cast<uint32_t>(entries_.size());
+    owner->callEntries_.push_back(index);
     entries_.push_back(
         Entry{owner, name, period, repeating, false, engine_.time() + delay, engine_.frameCount(), seq_++});
+    Enqueue(index);
     ++owner->pendingCalls_;
     ++live_;
+}
+
+bool Scheduler::Later(uint32_t a, uint32_t b) const {
+    const Entry &x = entries_[a], &y = entries_[b];
+    return x.due != y.due ? x.due > y.due : x.seq > y.seq;
+}
+
+void Scheduler::Enqueue(uint32_t i) {
+    queue_.push_back(i);
+    std::push_heap(queue_.begin(), queue_.end(), [this](uint32_t a, uint32_t b) { return Later(a, b); });
+}
+
+uint32_t Scheduler::Dequeue() {
+    std::pop_heap(queue_.begin(), queue_.end(), [this](uint32_t a, uint32_t b) { return Later(a, b); });
+    const uint32_t i = queue_.back();
+    queue_.pop_back();
+    return i;
 }
 
 void Scheduler::Spend(Entry& e) {
@@ -94,13 +113,21 @@ void Scheduler::Step() {
     if (engine_.deltaTime() <= 0) return;
     double now = engine_.time();
     int64_t frame = engine_.frameCount();
+    // What has fallen due comes off the top of the queue; a call scheduled in this frame goes back and
+    // waits for the next one.
     due_.clear();
-    for (uint32_t i = 0; i < entries_.size(); ++i) {
-        const Entry& e = entries_[i];
-        if (!e.dead && e.frame < frame && e.due <= now) due_.push_back(i);
+    held_.clear();
+    while (!queue_.empty()) {
+        const Entry& top = entries_[queue_.front()];
+        if (!top.dead && top.due > now) break;
+        const uint32_t i = Dequeue();
+        if (entries_[i].dead) continue;
+        (entries_[i].frame < frame ? due_ : held_).push_back(i);
     }
+    for (uint32_t i : held_) Enqueue(i);
     if (due_.empty()) return;
-    // Entries are appended in scheduling order but repeating ones keep their first sequence number.
+    // The frame's due calls run in the order they were (last) scheduled: a repeating call takes a new
+    // sequence number each time it fires.
     std::sort(due_.begin(), due_.end(),
               [&](uint32_t a, uint32_t b) { return entries_[a].seq < entries_[b].seq; });
     stepping_ = true;
@@ -112,6 +139,7 @@ void Scheduler::Step() {
         if (e.repeating) {
             e.due += e.period;
             e.seq = seq_++;
+            Enqueue(i);
         } else {
             Spend(e);
         }
@@ -129,6 +157,9 @@ void Scheduler::Compact() {
     // and every live entry's owner is alive (destruction cancels its calls).
     for (const Entry& e : entries_) e.owner->callEntries_.clear();
     for (uint32_t i = 0; i < entries_.size(); ++i) entries_[i].owner->callEntries_.push_back(i);
+    // The queue named entries by their old places: it is made again from the live ones.
+    queue_.clear();
+    for (uint32_t i = 0; i < entries_.size(); ++i) Enqueue(i);
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@ class Scheduler {
   public:
     explicit Scheduler(Engine& e) : engine_(e) {
         entries_.reserve(256);
+        queue_.reserve(256);
         due_.reserve(256);
     }
     void Schedule(Behaviour* owner, int name, float delay, float period, bool repeating);
@@ -41,9 +42,15 @@ class Scheduler {
     };
     void Compact();
     void Spend(Entry& e);  // marks a live entry dead
+    bool Later(uint32_t a, uint32_t b) const;  // a falls due after b: by due time, then sequence
+    void Enqueue(uint32_t i);
+    uint32_t Dequeue();
     Engine& engine_;
     std::vector<Entry> entries_;
-    std::vector<uint32_t> due_;
+    // Entries by (due, seq), earliest on top: a frame looks only at what has fallen due. Spent entries
+    // stay until they come to the top or the entries are compacted.
+    std::vector<uint32_t> queue_;
+    std::vector<uint32_t> due_, held_;
     uint64_t seq_ = 0;
     size_t live_ = 0;
     size_t dead_ = 0;

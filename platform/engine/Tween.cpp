@@ -119,8 +119,8 @@ void Tween::Goto(float position, bool fireCallbacks) {
         local = 1;
         done = loops_ >= 0;
     } else {
-        float loopsDone = t / duration_;
-        loop = static_cast<int>(std::floor(loopsDone));
+        const float loopsDone = t / duration_;
+        loop = loopsDone < 1 ? 0 : static_cast<int>(std::floor(loopsDone));  // most tweens are in their first loop
         local = (t - static_cast<float>(loop) * duration_) / duration_;
         if (loops_ >= 0 && loop >= loops_) {
             loop = loops_ - 1;
@@ -335,49 +335,88 @@ int Kill(const GameObject& target, bool complete) {
 int KillAll(bool complete) { return Engine::Current().tweens().KillAll(complete); }
 }  // namespace Tweens
 
-Tween& DOMove(Transform& t, Vector3 to, float d) {
-    return Make<Vector3>([&t] { return t.position(); }, [&t](const Vector3& v) { t.SetPosition(v); }, to, d,
-                         &t.gameObject());
+namespace {
+// A tween of one of a transform's values, read and written in place: a label's rise and pop cost no
+// function objects a frame. Apply does the same sums as ValueTween's.
+template <class T, class Channel>
+class TransformTween : public Tween {
+  public:
+    TransformTween(Transform& t, T to, float duration) : Tween(duration), t_(t), to_(to) {}
+
+  protected:
+    void Startup() override { from_ = Channel::Get(t_); }
+    void Apply(float e, int loop) override {
+        T span = to_ - from_;
+        T base = from_ + span * static_cast<float>(loop);
+        Channel::Set(t_, base + span * e);
+    }
+
+  private:
+    Transform& t_;
+    T to_;
+    T from_{};
+};
+
+template <class Channel, class T>
+Tween& TransformTo(Transform& t, T to, float d) {
+    auto& tw = Engine::Current().tweens().Add(std::make_unique<TransformTween<T, Channel>>(t, to, d));
+    tw.SetTarget(&t.gameObject());
+    return tw;
 }
-Tween& DOMoveX(Transform& t, float to, float d) {
-    return Make<float>([&t] { return t.position().x; },
-                       [&t](const float& v) {
-                           auto p = t.position();
-                           p.x = v;
-                           t.SetPosition(p);
-                       },
-                       to, d, &t.gameObject());
-}
-Tween& DOMoveY(Transform& t, float to, float d) {
-    return Make<float>([&t] { return t.position().y; },
-                       [&t](const float& v) {
-                           auto p = t.position();
-                           p.y = v;
-                           t.SetPosition(p);
-                       },
-                       to, d, &t.gameObject());
-}
-Tween& DOLocalMove(Transform& t, Vector3 to, float d) {
-    return Make<Vector3>([&t] { return t.localPosition; }, [&t](const Vector3& v) { t.localPosition = v; },
-                         to, d, &t.gameObject());
-}
-Tween& DOLocalMoveX(Transform& t, float to, float d) {
-    return Make<float>([&t] { return t.localPosition.x; }, [&t](const float& v) { t.localPosition.x = v; },
-                       to, d, &t.gameObject());
-}
-Tween& DOLocalMoveY(Transform& t, float to, float d) {
-    return Make<float>([&t] { return t.localPosition.y; }, [&t](const float& v) { t.localPosition.y = v; },
-                       to, d, &t.gameObject());
-}
-Tween& DOScale(Transform& t, Vector3 to, float d) {
-    return Make<Vector3>([&t] { return t.localScale; }, [&t](const Vector3& v) { t.localScale = v; }, to, d,
-                         &t.gameObject());
-}
+
+struct WorldPosition {
+    static Vector3 Get(Transform& t) { return t.position(); }
+    static void Set(Transform& t, const Vector3& v) { t.SetPosition(v); }
+};
+struct WorldX {
+    static float Get(Transform& t) { return t.position().x; }
+    static void Set(Transform& t, const float& v) {
+        auto p = t.position();
+        p.x = v;
+        t.SetPosition(p);
+    }
+};
+struct WorldY {
+    static float Get(Transform& t) { return t.position().y; }
+    static void Set(Transform& t, const float& v) {
+        auto p = t.position();
+        p.y = v;
+        t.SetPosition(p);
+    }
+};
+struct LocalPosition {
+    static Vector3 Get(Transform& t) { return t.localPosition; }
+    static void Set(Transform& t, const Vector3& v) { t.localPosition = v; }
+};
+struct LocalX {
+    static float Get(Transform& t) { return t.localPosition.x; }
+    static void Set(Transform& t, const float& v) { t.localPosition.x = v; }
+};
+struct LocalY {
+    static float Get(Transform& t) { return t.localPosition.y; }
+    static void Set(Transform& t, const float& v) { t.localPosition.y = v; }
+};
+struct LocalScale {
+    static Vector3 Get(Transform& t) { return t.localScale; }
+    static void Set(Transform& t, const Vector3& v) { t.localScale = v; }
+};
+struct LocalAngles {
+    static Vector3 Get(Transform& t) { return t.localEulerAngles; }
+    static void Set(Transform& t, const Vector3& v) { t.localEulerAngles = v; }
+};
+}  // namespace
+
+Tween& DOMove(Transform& t, Vector3 to, float d) { return TransformTo<WorldPosition>(t, to, d); }
+Tween& DOMoveX(Transform& t, float to, float d) { return TransformTo<WorldX>(t, to, d); }
+Tween& DOMoveY(Transform& t, float to, float d) { return TransformTo<WorldY>(t, to, d); }
+Tween& DOLocalMove(Transform& t, Vector3 to, float d) { return TransformTo<LocalPosition>(t, to, d); }
+Tween& DOLocalMoveX(Transform& t, float to, float d) { return TransformTo<LocalX>(t, to, d); }
+Tween& DOLocalMoveY(Transform& t, float to, float d) { return TransformTo<LocalY>(t, to, d); }
+Tween& DOScale(Transform& t, Vector3 to, float d) { return TransformTo<LocalScale>(t, to, d); }
 Tween& DOScale(Transform& t, float to, float d) { return DOScale(t, Vector3{to, to, to}, d); }
 Tween& DORotate(Transform& t, Vector3 to, float d) {
     // Rotation in place: the local angles (the game's rotated objects sit under unrotated parents).
-    return Make<Vector3>([&t] { return t.localEulerAngles; },
-                         [&t](const Vector3& v) { t.localEulerAngles = v; }, to, d, &t.gameObject());
+    return TransformTo<LocalAngles>(t, to, d);
 }
 Tween& DOLocalRotate(Transform& t, Vector3 to, float d) { return DORotate(t, to, d); }
 

@@ -25,6 +25,32 @@ TEST(Objects, AwakeAtCreationStartBeforeTheFirstUpdate) {
     EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "a.Update", "b.Start", "a.Update", "b.Update"}));
 }
 
+// Behaviours that cannot start yet (inactive object, disabled) wait without holding back those made after
+// them, and start in registration order once they can, also when newcomers arrive in the same frame.
+TEST(Objects, WaitingBehavioursStartInRegistrationOrderOnceTheyCan) {
+    std::vector<std::string> log;
+    Engine eng;
+    auto& hidden = GameObject::Create("hidden");
+    hidden.SetActive(false);
+    auto& a = hidden.AddComponent<Probe>();
+    auto& b = GameObject::Create("b").AddComponent<Probe>();
+    b.SetEnabled(false);
+    auto& c = GameObject::Create("c").AddComponent<Probe>();
+    for (Probe* p : {&a, &b, &c}) p->log = &log;
+    Frames(eng, 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.Start", "c.Update", "c.Update"}));
+
+    log.clear();
+    b.SetEnabled(true);
+    auto& d = GameObject::Create("d").AddComponent<Probe>();
+    d.log = &log;
+    hidden.SetActive(true);
+    Frames(eng, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"b.OnEnable", "hidden.Awake", "hidden.OnEnable", "hidden.Start", "b.Start",
+                                             "d.Start", "hidden.Update", "b.Update", "c.Update", "d.Update"}));
+    EXPECT_EQ(a.updates, 1);
+}
+
 TEST(Objects, TemplatesWakeOnceWhole) {
     std::vector<std::string> log;  // outlives the engine: OnDestroy writes to it
     Engine eng;
