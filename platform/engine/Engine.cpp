@@ -60,15 +60,10 @@ size_t Engine::NextServiceSlot() {
     return next++;
 }
 
-Engine& Engine::Current() {
-    if (!current_) {
-        std::fprintf(stderr, "no engine is running\n");
-        std::abort();
-    }
-    return *current_;
+void Engine::NoEngine() {
+    std::fprintf(stderr, "no engine is running\n");
+    std::abort();
 }
-
-Engine* Engine::TryCurrent() { return current_; }
 
 int Engine::AddHook(Hook hook, std::function<void()> fn) {
     int id = nextHook_++;
@@ -141,9 +136,11 @@ void Engine::UnregisterBehaviour(Behaviour* b) {
         ++deadBehaviours_;
     }
     b->registryIndex_ = -1;
-    auto drop = [b](std::vector<Behaviour*>& list, int& index) {
-        if (index >= 0 && static_cast<size_t>(index) < list.size() && list[static_cast<size_t>(index)] == b)
+    auto drop = [this, b](std::vector<Behaviour*>& list, int& index) {
+        if (index >= 0 && static_cast<size_t>(index) < list.size() && list[static_cast<size_t>(index)] == b) {
             list[static_cast<size_t>(index)] = nullptr;
+            ++deadUpdaters_;
+        }
         index = -1;
     };
     drop(updaters_, b->updateIndex_);
@@ -230,15 +227,20 @@ void Engine::FlushDestroys() {
     }
     objectOrder_.resize(write);
     dead_.clear();
+    // The lists close up in order. The frame-step lists go on their own count: what steps every frame
+    // (monsters, shots, effects) comes and goes much faster than the scene's other behaviours.
+    auto close = [](std::vector<Behaviour*>& list, int Behaviour::*index) {
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+        for (size_t i = 0; i < list.size(); ++i) list[i]->*index = static_cast<int>(i);
+    };
     if (deadBehaviours_ > 64 && deadBehaviours_ * 4 > behaviours_.size()) {
-        auto close = [](std::vector<Behaviour*>& list, int Behaviour::*index) {
-            list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-            for (size_t i = 0; i < list.size(); ++i) list[i]->*index = static_cast<int>(i);
-        };
         close(behaviours_, &Behaviour::registryIndex_);
+        deadBehaviours_ = 0;
+    }
+    if (deadUpdaters_ > 16 && deadUpdaters_ * 2 > updaters_.size() + lateUpdaters_.size()) {
         close(updaters_, &Behaviour::updateIndex_);
         close(lateUpdaters_, &Behaviour::lateIndex_);
-        deadBehaviours_ = 0;
+        deadUpdaters_ = 0;
     }
 }
 

@@ -38,8 +38,11 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     // The engine of this process (the one made last and not yet destroyed).
-    static Engine& Current();
-    static Engine* TryCurrent();
+    static Engine& Current() {
+        if (!current_) NoEngine();
+        return *current_;
+    }
+    static Engine* TryCurrent() { return current_; }
 
     // Runs one frame of the given real length (seconds).
     void Step(float unscaledDelta);
@@ -119,6 +122,7 @@ class Engine {
     int64_t liveObjects() const { return static_cast<int64_t>(objectOrder_.size()); }
 
   private:
+    [[noreturn]] static void NoEngine();
     static size_t NextServiceSlot();
     // A small number for each service type, given when it is first asked for.
     template <class T>
@@ -180,6 +184,7 @@ class Engine {
     std::vector<TimedDestroy> timedDestroys_;
     int buildDepth_ = 0;
     size_t deadBehaviours_ = 0;
+    size_t deadUpdaters_ = 0;  // null entries in updaters_ and lateUpdaters_
     std::vector<int> hookScratch_;
     bool runningHooks_ = false;
     std::vector<Behaviour*> startBatch_;

@@ -60,19 +60,11 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
-}
-
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
     p = RotateZ(p - localPosition, -localEulerAngles.z);
     auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
     return {div(p.x, localScale.x), div(p.y, localScale.y), div(p.z, localScale.z)};
-}
-
-void Transform::SetPosition(Vector3 world) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
 Vector3 Transform::lossyScale() const {

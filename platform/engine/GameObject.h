@@ -31,8 +31,9 @@ class Transform {
     // A descendant by path "A/B/C" of child names, or nullptr.
     Transform* Find(std::string_view path) const;
 
-    Vector3 position() const;  // world position
-    void SetPosition(Vector3 world);
+    // World position (a root's is its local one).
+    Vector3 position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+    void SetPosition(Vector3 world) { localPosition = parent_ ? parent_->InverseTransformPoint(world) : world; }
     Vector3 lossyScale() const;
     float worldRotationZ() const;
     void Translate(Vector3 delta) { localPosition += delta; }
