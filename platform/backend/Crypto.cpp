@@ -4,16 +4,17 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <openssl/rand.h>
 
 #include <stdexcept>
+
+#include "platform/store/FileUtil.h"
 
 namespace backend::crypto {
 
 Bytes RandomBytes(size_t count) {
     Bytes out(count);
-    if (count && RAND_bytes(out.data(), static_cast<int>(count)) != 1)
-        throw std::runtime_error("no random source");
+    // The kernel's source first: the library's generator costs a start-up milliseconds to set up.
+    if (count && !store::detail::RandomBytes(out.data(), count)) throw std::runtime_error("no random source");
     return out;
 }
 

@@ -115,6 +115,8 @@ LocalServer::LocalServer(const std::filesystem::path& dbFile, std::function<doub
 LocalServer::~LocalServer() = default;
 
 void LocalServer::CreateSchema() {
+    // One transaction for the tables and the seeds: a fresh database is written once, not once a table.
+    sql::Transaction t(db_);
     db_.Exec(
         "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
         "CREATE TABLE IF NOT EXISTS players(id TEXT PRIMARY KEY, created INTEGER NOT NULL,"
@@ -141,7 +143,6 @@ void LocalServer::CreateSchema() {
         "CREATE TABLE IF NOT EXISTS redemptions(catalog TEXT NOT NULL, code TEXT NOT NULL,"
         " player_id TEXT NOT NULL, at INTEGER NOT NULL, PRIMARY KEY(catalog, code, player_id));");
 
-    sql::Transaction t(db_);
     sql::Stmt schema(db_, "SELECT value FROM meta WHERE key = 'schema'");
     bool fresh = !schema.Step();
     if (fresh) {
