@@ -368,19 +368,12 @@ struct WorldPosition {
     static Vector3 Get(Transform& t) { return t.position(); }
     static void Set(Transform& t, const Vector3& v) { t.SetPosition(v); }
 };
-struct WorldX {
-    static float Get(Transform& t) { return t.position().x; }
+template <float Vector3::*Axis>
+struct WorldAxis {
+    static float Get(Transform& t) { return t.position().*Axis; }
     static void Set(Transform& t, const float& v) {
         auto p = t.position();
-        p.x = v;
-        t.SetPosition(p);
-    }
-};
-struct WorldY {
-    static float Get(Transform& t) { return t.position().y; }
-    static void Set(Transform& t, const float& v) {
-        auto p = t.position();
-        p.y = v;
+        p.*Axis = v;
         t.SetPosition(p);
     }
 };
@@ -388,13 +381,10 @@ struct LocalPosition {
     static Vector3 Get(Transform& t) { return t.localPosition; }
     static void Set(Transform& t, const Vector3& v) { t.localPosition = v; }
 };
-struct LocalX {
-    static float Get(Transform& t) { return t.localPosition.x; }
-    static void Set(Transform& t, const float& v) { t.localPosition.x = v; }
-};
-struct LocalY {
-    static float Get(Transform& t) { return t.localPosition.y; }
-    static void Set(Transform& t, const float& v) { t.localPosition.y = v; }
+template <float Vector3::*Axis>
+struct LocalAxis {
+    static float Get(Transform& t) { return t.localPosition.*Axis; }
+    static void Set(Transform& t, const float& v) { t.localPosition.*Axis = v; }
 };
 struct LocalScale {
     static Vector3 Get(Transform& t) { return t.localScale; }
@@ -407,11 +397,11 @@ struct LocalAngles {
 }  // namespace
 
 Tween& DOMove(Transform& t, Vector3 to, float d) { return TransformTo<WorldPosition>(t, to, d); }
-Tween& DOMoveX(Transform& t, float to, float d) { return TransformTo<WorldX>(t, to, d); }
-Tween& DOMoveY(Transform& t, float to, float d) { return TransformTo<WorldY>(t, to, d); }
+Tween& DOMoveX(Transform& t, float to, float d) { return TransformTo<WorldAxis<&Vector3::x>>(t, to, d); }
+Tween& DOMoveY(Transform& t, float to, float d) { return TransformTo<WorldAxis<&Vector3::y>>(t, to, d); }
 Tween& DOLocalMove(Transform& t, Vector3 to, float d) { return TransformTo<LocalPosition>(t, to, d); }
-Tween& DOLocalMoveX(Transform& t, float to, float d) { return TransformTo<LocalX>(t, to, d); }
-Tween& DOLocalMoveY(Transform& t, float to, float d) { return TransformTo<LocalY>(t, to, d); }
+Tween& DOLocalMoveX(Transform& t, float to, float d) { return TransformTo<LocalAxis<&Vector3::x>>(t, to, d); }
+Tween& DOLocalMoveY(Transform& t, float to, float d) { return TransformTo<LocalAxis<&Vector3::y>>(t, to, d); }
 Tween& DOScale(Transform& t, Vector3 to, float d) { return TransformTo<LocalScale>(t, to, d); }
 Tween& DOScale(Transform& t, float to, float d) { return DOScale(t, Vector3{to, to, to}, d); }
 Tween& DORotate(Transform& t, Vector3 to, float d) {
