@@ -41,6 +41,36 @@ TEST(Tween, StartsCountingInTheNextFrame) {
     EXPECT_EQ(eng.tweens().running(), 0u);
 }
 
+// Each transform shortcut moves its own value, world ones through the parent, halfway at half time.
+TEST(Tween, TransformShortcutsMoveTheirOwnValue) {
+    struct Case {
+        const char* name;
+        std::function<Tween&(Transform&)> start;
+        Vector3 localPosition, localScale, localAngles;
+    } cases[] = {
+        {"DOMove", [](Transform& t) -> Tween& { return DOMove(t, {12, 14, 0}, 1); }, {1, 2, 0}, {1, 1, 1}, {}},
+        {"DOMoveX", [](Transform& t) -> Tween& { return DOMoveX(t, 12, 1); }, {1, 0, 0}, {1, 1, 1}, {}},
+        {"DOMoveY", [](Transform& t) -> Tween& { return DOMoveY(t, 14, 1); }, {0, 2, 0}, {1, 1, 1}, {}},
+        {"DOLocalMove", [](Transform& t) -> Tween& { return DOLocalMove(t, {2, 4, 6}, 1); }, {1, 2, 3}, {1, 1, 1}, {}},
+        {"DOLocalMoveX", [](Transform& t) -> Tween& { return DOLocalMoveX(t, 2, 1); }, {1, 0, 0}, {1, 1, 1}, {}},
+        {"DOLocalMoveY", [](Transform& t) -> Tween& { return DOLocalMoveY(t, 4, 1); }, {0, 2, 0}, {1, 1, 1}, {}},
+        {"DOScale", [](Transform& t) -> Tween& { return DOScale(t, 3, 1); }, {}, {2, 2, 2}, {}},
+        {"DORotate", [](Transform& t) -> Tween& { return DORotate(t, {0, 0, 90}, 1); }, {}, {1, 1, 1}, {0, 0, 45}},
+    };
+    for (const Case& c : cases) {
+        Engine eng;
+        auto& parent = GameObject::Create("parent");
+        parent.transform().localPosition = {10, 10, 0};
+        auto& o = GameObject::Create("o", &parent);
+        c.start(o.transform()).SetEase(Ease::Linear);
+        Frames(eng, 2);  // two quarter-second steps: halfway
+        const Transform& t = o.transform();
+        EXPECT_EQ(t.localPosition, c.localPosition) << c.name;
+        EXPECT_EQ(t.localScale, c.localScale) << c.name;
+        EXPECT_EQ(t.localEulerAngles, c.localAngles) << c.name;
+    }
+}
+
 TEST(Tween, DelayAndTimeScale) {
     Engine eng;
     auto& o = GameObject::Create("o");
