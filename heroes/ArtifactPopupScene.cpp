@@ -29,7 +29,7 @@ GameObject& Button(const std::string& name, GameObject& parent, float x, float y
 
 void BuildArtifactPopup(TitleHeroScript& h, GameObject& canvas) {
     ArtifactPopupParts& p = h.artifactPopup;
-    h.PopupArtifactBg = Picture("PopupArtifactBg", canvas, 0, 0, 720, 1280, "UI/Popup_Dim", false).gameObject().ref();
+    h.PopupArtifactBg = Picture("A_PopUp_Bg", canvas, 0, 0, 720, 1280, "UI/Popup_Dim", false).gameObject().ref();
     GameObject& pop = Picture("PopupArtifactOb", canvas, 0, 0, 640, 940, "UI/Popup_PopupArtifactOb", false).gameObject();
     h.PopupArtifactOb = pop.ref();
 
