@@ -264,3 +264,27 @@ TEST_F(BlessingTreesTest, NodesThatCannotBeLevelledAreRefused) {
     }
     EXPECT_FALSE(hub().Server_HeroArti);
 }
+
+// Weapon awakening raised in the Elf tree lifts the weapon cap an Elf hero's gear pop-up shows.
+TEST_F(BlessingTreesTest, AwakeningRaisesTheGearCapOfTheTreesHeroes) {
+    SetStore("UserRank", 35);
+    SetStore("EbLv2", 40);
+    SetStore("Seed02", 24);
+    SetStore("Exp", 33000);
+    TitleHeroScript& h = screen();
+    h.onBlessing(1);
+    ASSERT_TRUE(Open(1, 6));
+    h.PopUp_Blessing(4);
+    EXPECT_EQ(TextOf(h.BlessingNextTxt), "1\n51");
+    h.BlessingLvUp();
+    EXPECT_EQ(Store("EbLv4"), 1);
+    h.PopUp_Closed();
+
+    h.LayerOn(0);
+    h.armySetting(52);
+    h.PopUp_GearLvUp(0);
+    EXPECT_EQ(h.selectBlessing, 1);
+    EXPECT_NE(TextOf(h.GearLevelTxt).find("/ +51<"), std::string::npos) << TextOf(h.GearLevelTxt);
+    h.PopUp_GearLvUp(1);
+    EXPECT_NE(TextOf(h.GearLevelTxt).find("/ +50<"), std::string::npos) << TextOf(h.GearLevelTxt);
+}
