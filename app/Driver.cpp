@@ -445,6 +445,20 @@ void Driver::CheckCaught(const std::string& command, const std::string& name, Ga
             (caught ? "\"" + caught->name + "\"" : std::string("nothing")));
 }
 
+void Driver::Stroke(engine::Vector2 from, engine::Vector2 to) {
+    auto& in = engine_.input();
+    in.PointerDown(from);
+    Frames(1);
+    const int steps = 5;
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / steps;
+        in.PointerMove(from + (to - from) * t);
+        Frames(1);
+    }
+    in.PointerUp(to);
+    Frames(1);
+}
+
 bool Driver::Press(const std::string& command, const std::string& name, bool throughHitTest) {
     GameObject* target = PressTarget(command, name);
     if (!target) return true;
@@ -521,16 +535,17 @@ void Driver::RegisterEngineCommands() {
         engine::Vector2 from = in.ScreenPointOf(*target);
         engine::Vector2 to = in.camera().WorldToScreenPoint({*x, *y, 0});
         d.CheckCaught("drag", a[0], *target, from);
-        in.PointerDown(from);
-        d.Frames(1);
-        const int steps = 5;
-        for (int i = 1; i <= steps; ++i) {
-            float t = static_cast<float>(i) / steps;
-            in.PointerMove(from + (to - from) * t);
-            d.Frames(1);
+        d.Stroke(from, to);
+        return true;
+    });
+    Register("dragat", 4, "dragat X Y X2 Y2", [](Driver& d, const std::vector<std::string>& a) {
+        auto x = ParseFloat(a[0]), y = ParseFloat(a[1]), x2 = ParseFloat(a[2]), y2 = ParseFloat(a[3]);
+        if (!x || !y || !x2 || !y2) {
+            d.Error("dragat: X, Y, X2 and Y2 must be numbers");
+            return false;
         }
-        in.PointerUp(to);
-        d.Frames(1);
+        auto& camera = d.engine().input().camera();
+        d.Stroke(camera.WorldToScreenPoint({*x, *y, 0}), camera.WorldToScreenPoint({*x2, *y2, 0}));
         return true;
     });
     Register("back", 0, "back", [](Driver& d, const std::vector<std::string>&) {

@@ -96,6 +96,8 @@ class Driver {
     engine::GameObject* PressTarget(const std::string& command, const std::string& name);
     void CheckCaught(const std::string& command, const std::string& name, engine::GameObject& target,
                      engine::Vector2 at);
+    // Presses at `from`, moves to `to` over a few frames and releases there.
+    void Stroke(engine::Vector2 from, engine::Vector2 to);
 
     engine::Engine& engine_;
     std::ostream& out_;

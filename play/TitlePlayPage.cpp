@@ -49,6 +49,7 @@ void BuildMap(TitlePlayScript& play, GameObject& frame) {
     }
     GameObject& viewObject = Picture("MapView", frame, 0, 30, 720, 760, "").gameObject();
     viewObject.GetComponent<engine::Image>()->color = engine::Color(0, 0, 0, 0);
+    viewObject.AddComponent<engine::RectMask2D>();  // chapter pages show and take presses only inside the view
     auto& view = viewObject.AddComponent<engine::ScrollRect>();
     view.verticalNormalizedPosition = 0;
     viewObject.AddComponent<ScrollScript>().contentHeight = TitlePlayScript::kScrollSpan;
