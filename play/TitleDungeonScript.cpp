@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/SoundManager.h"
 #include "core/Stores.h"
+#include "lobby/BoardLabels.h"
 #include "lobby/LobbyTexts.h"
 #include "lobby/TitleManager.h"
 #include "platform/engine/FieldList.h"
@@ -30,9 +31,6 @@ bool Korean() { return core::Plain().GetInt("Language") == 2; }
 int Stored(const char* key) { return core::Scrambled().GetInt(key); }
 void Se(const char* clip) { SoundManager::instance().PlaySe(clip); }
 std::string Num(int v) { return std::to_string(v); }
-
-// A best score as the buttons and panels show it: thousands separated, "0" when there is none.
-std::string Score(int v) { return v <= 0 ? "0" : engine::format::Thousands(v); }
 
 void SetInteractable(const engine::Ref<engine::GameObject>& o, bool on) {
     if (o)
@@ -109,13 +107,14 @@ void TitleDungeonScript::initDougeon() {
     level(Dungeon2LvTxt, "DG_Stage2");
     level(Dungeon4LvTxt, "DG_Stage3");
     const int f = Stored("SanctuaryF") + 1;
-    SetText(SanctuaryFTxt, kr ? "성역 " + Num(f) + " 계층" : "Sanctuary " + Num(f) + "F");
+    SetText(SanctuaryFTxt, boardlabels::SanctuaryScore(f, kr));
     SetText(Dungeon3TicketTxt, Num(Stored("Dungeon01")) + " / 3");
     SetText(Dungeon2TicketTxt, Num(Stored("Dungeon02")) + " / 3");
     SetText(Dungeon4TicketTxt, Num(Stored("Dungeon03")) + " / 3");
     const std::string best = kr ? "최고 점수\n" : "Best Score\n";
-    SetText(BF01BestTxt, best + Score(Stored("BF01Best")));
-    SetText(MtowerBestTxt, best + Score(Stored("Mt1Best") + Stored("Mt2Best") + Stored("Mt3Best")));
+    SetText(BF01BestTxt, best + boardlabels::Points(Stored("BF01Best"), false));
+    SetText(MtowerBestTxt,
+            best + boardlabels::Points(Stored("Mt1Best") + Stored("Mt2Best") + Stored("Mt3Best"), false));
 }
 
 void TitleDungeonScript::initSanctuary() {
@@ -179,7 +178,7 @@ void TitleDungeonScript::PopUpSanctuary() {
     const int cleared = Stored("SanctuaryF"), f = cleared + 1;
     if (SanctuaryScrollTr) SanctuaryScrollTr->SetAnchoredPosition({0, -200.0f * cleared});
     const bool kr = Korean();
-    SetText(SanctuaryNameTxt, kr ? "성역 " + Num(f) + " 계층" : "Sanctuary " + Num(f) + "F");
+    SetText(SanctuaryNameTxt, boardlabels::SanctuaryScore(f, kr));
     SetText(SanctuaryReward1Txt, engine::format::Thousands(GameData::Instance().rewardSanctuary1(100000 + f)));
     SetText(SanctuaryReward2Txt, Num(GameData::Instance().rewardSanctuary2(100000 + f)));
     _MapStartNum = 1;
@@ -204,7 +203,7 @@ void TitleDungeonScript::PopUpRankingboard() {
     for (size_t k = 0; k < RankingsTabOb.size(); ++k) Show(RankingsTabOb[k], k == 0);
     if (TitleManager* hub = _TitleManager.get()) hub->GetLeaderboard("sanctuary");
     const int cleared = Stored("SanctuaryF");
-    SetText(RankingsFloorTxt, Korean() ? "성역 " + Num(cleared) + " 계층" : "Sanctuary " + Num(cleared) + "F");
+    SetText(RankingsFloorTxt, boardlabels::SanctuaryScore(cleared, Korean()));
 }
 
 void TitleDungeonScript::PopUpRankingClose() {

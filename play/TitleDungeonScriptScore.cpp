@@ -7,6 +7,7 @@
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
+#include "lobby/BoardLabels.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
 #include "platform/engine/Format.h"
@@ -90,7 +91,7 @@ void TitleDungeonScript::PopUpMtowerScore(int t) {
     const bool kr = Korean();
     const int best = Stored(tower.best), waves = Stored(tower.wave), boxes = Stored(tower.box);
     engine::GameObject* panel = PopUpMtowerScoreOb[t].get();
-    SetText(Child(panel, {0}), (kr ? "점수 " : "Score ") + (best <= 0 ? "0" : engine::format::Thousands(best)));
+    SetText(Child(panel, {0}), (kr ? "점수 " : "Score ") + boardlabels::Points(best, false));
     SetText(Child(panel, {1}),
             std::string(kr ? tower.koreanName : tower.englishName) + (kr ? " - 웨이브 " : " - Wave ") + Num(waves));
     Show(Child(panel, {5}), boxes < waves);
@@ -259,7 +260,7 @@ void ShowSeason(const Season& s, const engine::Ref<engine::GameObject>& trophy,
     const int p = s.setVer - 1;
     Show(trophy, Due(s));
     Show(button, Due(s));
-    SetText(season, (Korean() ? "시즌 " : "Season ") + Num(p));
+    SetText(season, boardlabels::Season(p, Korean()));
     SetText(name, GameData::Instance().PlayFabName);
     SetText(rank, s.previousScore <= 0 ? "-" : Num(s.previousRank));
     SetText(reward, "x " + Num(SeasonAmount(s)));
