@@ -79,25 +79,22 @@ void RegisterBackendCommands(Driver& driver) {
                 d.Error("backend season: unknown statistic \"" + a[1] + "\"");
                 return false;
             }
-        } else if (op == "player") {
-            if (!need(3)) return false;
-            auto n = Driver::ParseWhole(a[3], INT_MIN, INT_MAX);
+        } else if (op == "player" || op == "stat") {
+            // A player seeded with one statistic, or the signed-in player's value in the statistic's current
+            // version, as a battle would submit it.
+            const bool seed = op == "player";
+            if (!need(seed ? 3 : 2)) return false;
+            const std::string& text = a[seed ? 3 : 2];
+            auto n = Driver::ParseWhole(text, INT_MIN, INT_MAX);
             if (!n) {
-                d.Error("backend player: \"" + a[3] + "\" is not a value in the int range");
+                d.Error("backend " + op + ": \"" + text + "\" is not a value in the int range");
                 return false;
             }
-            if (b->SeedPlayer(a[1], {{a[2], static_cast<int>(*n)}}).empty())
-                d.Problem("backend player: the name \"" + a[1] + "\" is taken or not allowed");
-        } else if (op == "stat") {
-            // The signed-in player's value in the statistic's current version, as a battle would submit it.
-            if (!need(2)) return false;
-            auto n = Driver::ParseWhole(a[2], INT_MIN, INT_MAX);
-            if (!n) {
-                d.Error("backend stat: \"" + a[2] + "\" is not a value in the int range");
-                return false;
-            }
+            const int value = static_cast<int>(*n);
             const std::string& player = GameData::Instance().PlayFabID;
-            if (player.empty() || !b->server().SetStatistic(player, a[1], static_cast<int>(*n)))
+            if (seed && b->SeedPlayer(a[1], {{a[2], value}}).empty())
+                d.Problem("backend player: the name \"" + a[1] + "\" is taken or not allowed");
+            if (!seed && (player.empty() || !b->server().SetStatistic(player, a[1], value)))
                 d.Problem("backend stat: no player is signed in or \"" + a[1] + "\" is not a statistic");
         } else if (op == "log") {
             for (auto& line : b->RequestLogLines()) d.out() << line << "\n";
