@@ -58,8 +58,11 @@ engine::Text& PlainName(engine::Text& t) {
 }  // namespace
 
 GameObject& BuildBoardRows(GameObject& popup, const std::string& name, float y, float height) {
-    GameObject& rows = Ui(name, popup, 0, y, 600, height);
-    rows.AddComponent<engine::ScrollRect>();
+    // The view shows the rows that fall inside it.
+    GameObject& view = Ui(name + "View", popup, 0, y, 600, height);
+    GameObject& rows = Ui(name, view, 0, 0, 600, height);
+    view.AddComponent<engine::ScrollRect>().content = &rows.transform();
+    view.AddComponent<engine::RectMask2D>();
     for (int i = 0; i < TitleManager::kBoardRows; ++i) {
         const std::string row = name + "Row" + std::to_string(i);
         GameObject& r = Ui(row, rows, 0, height / 2 - 40 - 70.0f * i, 600, 64);

@@ -260,10 +260,10 @@ void BuildMtowerPopups(TitleDungeonScript& d, TitleManager& tm, GameObject& canv
 void BuildBattleFieldPopup(TitleDungeonScript& d, TitleManager& tm, GameObject& canvas) {
     GameObject& p = Popup("PopUpBattleField01Ob", canvas, 1000);
     d.PopUpBattleField01Ob = p.ref();
-    BuildSeasonBoard(p, "BF01", 450, -20, 300, -250, tm.BF01BoardOb, tm.BF01MyRankTxt, tm.BFIconOb,
+    BuildSeasonBoard(p, "BF01", 450, 220, 280, -180, tm.BF01BoardOb, tm.BF01MyRankTxt, tm.BFIconOb,
                      tm.BF01MyNameTxt, tm.BF01MyScoreTxt, tm.BF01SeasonTxt, tm.BF01PrevSeasonTxt);
     d.BattleFieldWaveTxt = Label("BattleFieldWaveTxt", p, 0, 400, 500, 50, "", 28);
-    GameObject& list = Ui("PopUpBattleFieldBoxOb", p, 0, 270, 10, 200);
+    GameObject& list = Ui("PopUpBattleFieldBoxOb", p, 0, -20, 10, 200);
     for (int i = 0; i < challengetables::kBattleFieldBoxes; ++i) {
         GameObject& box = Control("PopUpBattleFieldBox_" + Num(i), list, -180.0f + 180.0f * i, 0, 170, 200,
                                   [&d, i] { d.PopUpBattleFieldBox(i); });
