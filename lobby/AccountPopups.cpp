@@ -2,11 +2,13 @@
 // sign-in.
 #include "lobby/AccountPopups.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "core/SceneBuilders.h"
 #include "lobby/BoardLabels.h"
+#include "lobby/ScrollScript.h"
 #include "lobby/TitleManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Widgets.h"
@@ -58,14 +60,18 @@ engine::Text& PlainName(engine::Text& t) {
 }  // namespace
 
 GameObject& BuildBoardRows(GameObject& popup, const std::string& name, float y, float height) {
-    // The view shows the rows that fall inside it.
-    GameObject& view = Ui(name + "View", popup, 0, y, 600, height);
+    // The view shows the rows that fall inside it; a drag on it scrolls them (the hub moves the rows).
+    engine::Image& catcher = Picture(name + "View", popup, 0, y, 600, height, "");
+    catcher.color = engine::Color(0, 0, 0, 0);
+    GameObject& view = catcher.gameObject();
     GameObject& rows = Ui(name, view, 0, 0, 600, height);
     view.AddComponent<engine::ScrollRect>().content = &rows.transform();
     view.AddComponent<engine::RectMask2D>();
+    view.AddComponent<ScrollScript>().contentHeight =
+        std::max(1.0f, TitleManager::kBoardRows * TitleManager::kBoardRowStep - height);
     for (int i = 0; i < TitleManager::kBoardRows; ++i) {
         const std::string row = name + "Row" + std::to_string(i);
-        GameObject& r = Ui(row, rows, 0, height / 2 - 40 - 70.0f * i, 600, 64);
+        GameObject& r = Ui(row, rows, 0, height / 2 - 40 - TitleManager::kBoardRowStep * i, 600, 64);
         // The first three rows carry rank marks in place of numbers.
         if (i < 3)
             scenebuild::Decoration(row + "Rank", r, -260, 0, 50, 50, "UI/Rank_Mark" + std::to_string(i + 1));

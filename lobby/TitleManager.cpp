@@ -387,6 +387,7 @@ void TitleManager::Update() {
             settingTime = 0;
         }
     }
+    ScrollBoards();
     if (engine::Engine::Current().input().GetBackKeyDown()) backButton();
 }
 

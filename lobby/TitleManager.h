@@ -186,6 +186,9 @@ class TitleManager : public engine::Behaviour {
     // The dungeon page, when the lobby has one.
     TitleDungeonScript* DungeonPage() const;
     static constexpr int kBoardRows = 50;
+    static constexpr float kBoardRowStep = 70;  // canvas units from one row to the next
+    // Moves each open board's rows to where its view was dragged.
+    void ScrollBoards();
 
     // ---- Account, profile, settings (TitleManagerAccount.cpp) and coupons (TitleManagerCoupons.cpp) ----
     std::string emailStr, pwStr;  // the link in progress; the password is dropped once it is stored

@@ -8,6 +8,7 @@
 #include "core/Stores.h"
 #include "lobby/BoardLabels.h"
 #include "lobby/LobbyTexts.h"
+#include "lobby/ScrollScript.h"
 #include "lobby/TitleManager.h"
 #include "platform/backend/Backend.h"
 #include "platform/engine/Engine.h"
@@ -222,6 +223,20 @@ void TitleManager::previousRank(const std::string& statistic) {
             SeasonSetting();  // the season texts still show what is known
         },
         lifeToken());
+}
+
+void TitleManager::ScrollBoards() {
+    for (const ObjectRef* board : {&RankingBoardOb, &SanctuaryBoardOb, &BF01BoardOb, &MtowerBoardOb}) {
+        engine::GameObject* rows = board->get();
+        if (rows == nullptr || !rows->activeInHierarchy()) continue;
+        engine::Transform* view = rows->transform().parent();
+        auto* scroll = view ? view->gameObject().GetComponent<engine::ScrollRect>() : nullptr;
+        auto* drag = view ? view->gameObject().GetComponent<ScrollScript>() : nullptr;
+        // Scroll value 1 shows the first row at the top, 0 the last at the bottom.
+        if (scroll && drag)
+            rows->transform().localPosition.y =
+                (1 - std::clamp(scroll->verticalNormalizedPosition, 0.0f, 1.0f)) * drag->contentHeight;
+    }
 }
 
 TitleDungeonScript* TitleManager::DungeonPage() const {
