@@ -2,6 +2,8 @@
 #include "platform/engine/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/engine/Behaviour.h"
@@ -55,8 +57,10 @@ void Scheduler::Schedule(Behaviour* owner, int name, float delay, float period, 
 }
 
 bool Scheduler::Later(uint32_t a, uint32_t b) const {
-    const Entry &x = entries_[a], &y = entries_[b];
-    return x.due != y.due ? x.due > y.due : x.seq > y.seq;
+    // A due time that is not a number never falls due: it sorts after every other.
+    const auto key = [](double due) { return std::isnan(due) ? std::numeric_limits<double>::infinity() : due; };
+    const double x = key(entries_[a].due), y = key(entries_[b].due);
+    return x != y ? x > y : entries_[a].seq > entries_[b].seq;
 }
 
 void Scheduler::Enqueue(uint32_t i) {
@@ -119,7 +123,7 @@ void Scheduler::Step() {
     held_.clear();
     while (!queue_.empty()) {
         const Entry& top = entries_[queue_.front()];
-        if (!top.dead && top.due > now) break;
+        if (!top.dead && !(top.due <= now)) break;
         const uint32_t i = Dequeue();
         if (entries_[i].dead) continue;
         (entries_[i].frame < frame ? due_ : held_).push_back(i);

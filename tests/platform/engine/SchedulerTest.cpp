@@ -1,6 +1,8 @@
 // Named delayed calls: when they fire, in what order, and what stops them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Tween.h"
 #include "tests/platform/engine/EngineTestSupport.h"
@@ -86,6 +88,18 @@ TEST(Scheduler, CallsDueInOneFrameRunInSchedulingOrder) {
     a.Invoke("X", 0.3f);
     Frames(eng, 3);
     EXPECT_EQ(order, (std::vector<std::string>{"b.Y", "a.Z", "a.X"}));
+}
+
+// A delay that is not a number never falls due, and the calls after it in the queue still do.
+TEST(Scheduler, ANotANumberDelayWaitsForeverWithoutHoldingOthersBack) {
+    Fixture f;
+    f.probe->Bind("Never", [&] { f.fired.push_back(-1); });
+    f.probe->Invoke("Never", std::nanf(""));
+    f.probe->Invoke("Ping", 0.25f);
+    f.probe->Invoke("Ping", 0.5f);
+    Frames(f.eng, 6);
+    EXPECT_EQ(f.fired, (std::vector<int64_t>{1, 2}));
+    EXPECT_TRUE(f.probe->IsInvoking("Never"));
 }
 
 TEST(Scheduler, SeveralPendingCallsOfOneNameAndCancel) {
