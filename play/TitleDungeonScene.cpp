@@ -7,6 +7,7 @@
 
 #include "core/SceneBuilders.h"
 #include "lobby/AccountPopups.h"
+#include "lobby/ScrollScript.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
 #include "platform/engine/Engine.h"
@@ -55,10 +56,16 @@ void WaveBox(GameObject& box, const std::string& name) {
     Decoration(name + "Claimed", box, 0, 0, 120, 120, "UI/Box_Claimed", false);
 }
 
-// The window of a floor list between a pop-up's title and its rewards: floors outside it are not seen or hit.
-GameObject& FloorMask(const std::string& name, GameObject& popup, float y, float h) {
-    GameObject& mask = Ui(name, popup, 0, y, 600, h);
+// The window of a floor list between a pop-up's title and its rewards: floors outside it are not seen or hit,
+// and a drag between the floors scrolls the list.
+GameObject& FloorMask(const std::string& name, GameObject& popup, float y, float h, float span,
+                      engine::Ref<engine::ScrollRect>& view) {
+    GameObject& mask = Picture(name, popup, 0, y, 600, h, "").gameObject();
+    mask.GetComponent<engine::Image>()->color = engine::Color(0, 0, 0, 0);
     mask.AddComponent<engine::RectMask2D>();
+    view = mask.AddComponent<engine::ScrollRect>();
+    view->verticalNormalizedPosition = 0;
+    mask.AddComponent<ScrollScript>().contentHeight = span;
     return mask;
 }
 
@@ -135,7 +142,8 @@ void BuildStagePopup(TitleDungeonScript& d, GameObject& canvas) {
 void BuildSanctuaryPopup(TitleDungeonScript& d, GameObject& canvas) {
     GameObject& p = Popup("PopupSanctuaryOb", canvas, 1000);
     d.PopupSanctuaryOb = p.ref();
-    GameObject& view = Ui("SanctuaryView", FloorMask("SanctuaryMask", p, 55, 690), 0, -825 - 55, 600, 10);
+    GameObject& mask = FloorMask("SanctuaryMask", p, 55, 690, d.FloorSpan(1), d.SanctuaryView);
+    GameObject& view = Ui("SanctuaryView", mask, 0, -825 - 55, 600, 10);
     GameObject& content = Ui("PopupSanctuaryBgOb", view, 0, 0, 600, 10);
     d.PopupSanctuaryBgOb = content.ref();
     d.SanctuaryScrollTr = content.GetComponent<engine::RectTransform>();
@@ -150,7 +158,8 @@ void BuildSanctuaryPopup(TitleDungeonScript& d, GameObject& canvas) {
 void BuildTtowerPopup(TitleDungeonScript& d, GameObject& canvas) {
     GameObject& p = Popup("PopupTtowerOb", canvas, 1000);
     d.PopupTtowerOb = p.ref();
-    GameObject& view = Ui("TtowerView", FloorMask("TtowerMask", p, 25, 530), 0, 2331 - 25, 600, 10);
+    GameObject& mask = FloorMask("TtowerMask", p, 25, 530, d.FloorSpan(30), d.TtowerView);
+    GameObject& view = Ui("TtowerView", mask, 0, 2331 - 25, 600, 10);
     GameObject& content = Ui("PopupTtowerBgOb", view, 0, 0, 600, 10);
     d.PopupTtowerBgOb = content.ref();
     d.TtowerScrollTr = content.GetComponent<engine::RectTransform>();

@@ -78,6 +78,40 @@ void TitleDungeonScript::Start() {
     MtowerHeroSlot();
 }
 
+void TitleDungeonScript::Update() {
+    Follow(Sanctuary());
+    Follow(Ttower());
+}
+
+float TitleDungeonScript::FloorSpan(int mode) {
+    const GameData& data = GameData::Instance();
+    return mode == 1 ? 200.0f * static_cast<float>(data.SanctuaryFMax - 1)
+                     : 160.0f * static_cast<float>(data.TtowerFMax - 1);
+}
+
+TitleDungeonScript::FloorList TitleDungeonScript::Sanctuary() {
+    return {SanctuaryView, SanctuaryScrollTr, FloorSpan(1), sanctuaryShown_};
+}
+
+TitleDungeonScript::FloorList TitleDungeonScript::Ttower() {
+    return {TtowerView, TtowerScrollTr, FloorSpan(30), ttowerShown_};
+}
+
+void TitleDungeonScript::Follow(const FloorList& list) {
+    engine::ScrollRect* view = list.view.get();
+    if (view == nullptr || view->verticalNormalizedPosition == list.shown || list.span <= 0) return;
+    list.shown = view->verticalNormalizedPosition;
+    if (engine::RectTransform* content = list.content.get()) content->SetAnchoredPosition({0, -list.shown * list.span});
+}
+
+void TitleDungeonScript::ScrollTo(const FloorList& list, float y) {
+    if (engine::RectTransform* content = list.content.get()) content->SetAnchoredPosition({0, y});
+    if (engine::ScrollRect* view = list.view.get(); view && list.span > 0) {
+        view->verticalNormalizedPosition = std::clamp(-y / list.span, 0.0f, 1.0f);
+        list.shown = view->verticalNormalizedPosition;
+    }
+}
+
 void TitleDungeonScript::ApplyUnlocks() {
     const int last = Stored("LastStage");
     const struct {
@@ -176,7 +210,7 @@ void TitleDungeonScript::PopUpSanctuary() {
     Se("IE001");
     Show(PopupSanctuaryOb, true);
     const int cleared = Stored("SanctuaryF"), f = cleared + 1;
-    if (SanctuaryScrollTr) SanctuaryScrollTr->SetAnchoredPosition({0, -200.0f * cleared});
+    ScrollTo(Sanctuary(), -200.0f * cleared);
     const bool kr = Korean();
     SetText(SanctuaryNameTxt, boardlabels::SanctuaryScore(f, kr));
     SetText(SanctuaryReward1Txt, engine::format::Thousands(GameData::Instance().rewardSanctuary1(100000 + f)));
@@ -224,7 +258,7 @@ void TitleDungeonScript::PopupTtower() {
         SetText(battleui::Child(title, {0}), kr ? "시련의 탑 " + Num(f) + "층" : "Tower of Trial " + Num(f) + "F");
         SetText(battleui::Child(title, {1}), party);
     }
-    if (TtowerScrollTr) TtowerScrollTr->SetAnchoredPosition({0, -160.0f * cleared});
+    ScrollTo(Ttower(), -160.0f * cleared);
     // Rewards: the trio's shards, then the evolution stones.
     for (int k = 0; k < 3; ++k) {
         engine::GameObject* entry = battleui::Child(TtowerRewardOb, {k});

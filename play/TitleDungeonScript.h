@@ -45,9 +45,11 @@ class TitleDungeonScript : public engine::Behaviour {
     // ---- Sanctuary and trial tower ----
     ObjectRef PopupSanctuaryOb, PopupSanctuaryBgOb;
     engine::Ref<engine::RectTransform> SanctuaryScrollTr;
+    engine::Ref<engine::ScrollRect> SanctuaryView;  // dragged: moves SanctuaryScrollTr
     TextRef SanctuaryNameTxt, SanctuaryReward1Txt, SanctuaryReward2Txt;
     ObjectRef PopupTtowerOb, PopupTtowerBgOb;
     engine::Ref<engine::RectTransform> TtowerScrollTr;
+    engine::Ref<engine::ScrollRect> TtowerView;  // dragged: moves TtowerScrollTr
     ObjectRef TtowerTitleOb, TtowerRewardOb, TtowerStartOb, TtowerPartyOb;
     TextRef TtowerRankTxt;
     ObjectRef PopupRankingsOb;
@@ -84,6 +86,8 @@ class TitleDungeonScript : public engine::Behaviour {
                      BattleFieldRankTxt, BattleFieldRewardTxt, _MapStartNum, S_MapStartNum, MtowerHeroNum)
 
     void Start() override;
+    // Moves a floor list when its view was dragged.
+    void Update() override;
 
     void initDougeon();
     void initSanctuary();
@@ -99,6 +103,8 @@ class TitleDungeonScript : public engine::Behaviour {
     void PopUpClose();
     void ModeStart();
     void TestTtower(int n);
+    // How far a floor list scrolls, canvas units: mode 1 the sanctuary, 30 the trial tower.
+    static float FloorSpan(int mode);
 
     // Phantasm towers.
     void PopUpMtower();
@@ -125,6 +131,19 @@ class TitleDungeonScript : public engine::Behaviour {
     void PopUpBFRankingClose();
 
   private:
+    // A floor list's view and its content: the content follows the view's value (0 the first floor, 1 the
+    // last), and an opening pop-up sets both to its floor.
+    struct FloorList {
+        const engine::Ref<engine::ScrollRect>& view;
+        const engine::Ref<engine::RectTransform>& content;
+        float span;
+        float& shown;
+    };
+    FloorList Sanctuary();
+    FloorList Ttower();
+    static void Follow(const FloorList& list);
+    static void ScrollTo(const FloorList& list, float y);
+    float sanctuaryShown_ = 0, ttowerShown_ = 0;
     void ApplyUnlocks();
     int ShownTower() const;  // 0, 1 or 2: the tower whose panel is shown
 };
