@@ -69,6 +69,13 @@ GameObject& FloorMask(const std::string& name, GameObject& popup, float y, float
     return mask;
 }
 
+// The window of a wave box list in its pop-up: boxes outside it are not seen or hit.
+GameObject& BoxMask(const std::string& name, GameObject& popup) {
+    GameObject& mask = Ui(name, popup, 0, 0, 600, 240);
+    mask.AddComponent<engine::RectMask2D>();
+    return mask;
+}
+
 void BuildModeButtons(TitleDungeonScript& d, GameObject& page) {
     auto mode = [&](const std::string& name, const std::string& lock, float x, float y, std::function<void()> open) {
         GameObject& b = Control(name, page, x, y, 200, 110, std::move(open));
@@ -255,7 +262,8 @@ void BuildMtowerPopups(TitleDungeonScript& d, TitleManager& tm, GameObject& canv
     d.PopUpMtowerRwardOb = boxes.ref();
     engine::Ref<GameObject>* lists[3] = {&d.PopUpMtowerBox1Ob, &d.PopUpMtowerBox2Ob, &d.PopUpMtowerBox3Ob};
     for (int t = 0; t < 3; ++t) {
-        GameObject& list = Ui("PopUpMtowerBox" + Num(t + 1) + "Ob", boxes, 0, -20, 10, 200, false);
+        GameObject& list = Ui("PopUpMtowerBox" + Num(t + 1) + "Ob",
+                              BoxMask("MtowerBoxMask" + Num(t + 1), boxes), 0, -20, 10, 200, false);
         for (int i = 0; i < challengetables::kTowerBoxes; ++i) {
             GameObject& box = Control("PopUpMtowerBox_" + Num(i), list, -180.0f + 180.0f * i, 0, 170, 200,
                                       [&d, i] { d.PopUpMtowerBox(i); });
@@ -272,7 +280,7 @@ void BuildBattleFieldPopup(TitleDungeonScript& d, TitleManager& tm, GameObject& 
     BuildSeasonBoard(p, "BF01", 450, 220, 280, -180, tm.BF01BoardOb, tm.BF01MyRankTxt, tm.BFIconOb,
                      tm.BF01MyNameTxt, tm.BF01MyScoreTxt, tm.BF01SeasonTxt, tm.BF01PrevSeasonTxt);
     d.BattleFieldWaveTxt = Label("BattleFieldWaveTxt", p, 0, 400, 500, 50, "", 28);
-    GameObject& list = Ui("PopUpBattleFieldBoxOb", p, 0, -20, 10, 200);
+    GameObject& list = Ui("PopUpBattleFieldBoxOb", BoxMask("BattleFieldBoxMask", p), 0, -20, 10, 200);
     for (int i = 0; i < challengetables::kBattleFieldBoxes; ++i) {
         GameObject& box = Control("PopUpBattleFieldBox_" + Num(i), list, -180.0f + 180.0f * i, 0, 170, 200,
                                   [&d, i] { d.PopUpBattleFieldBox(i); });
