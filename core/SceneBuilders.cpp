@@ -48,6 +48,28 @@ engine::Button& Control(const std::string& name, engine::GameObject& parent, flo
     return button;
 }
 
+engine::Button& NamedControl(const std::string& name, engine::GameObject& parent, float x, float y, float w,
+                             float h, std::function<void()> onClick) {
+    return Control(name, parent, x, y, w, h, "UI/Btn_" + name, std::move(onClick));
+}
+
+engine::Button& NamedControl(const std::string& name, engine::GameObject& parent, float x, float y, float w,
+                             float h, const std::string& caption, std::function<void()> onClick,
+                             int fontSize) {
+    engine::Button& button = NamedControl(name, parent, x, y, w, h, std::move(onClick));
+    if (!caption.empty()) Label(name + "Caption", button.gameObject(), 0, 0, w, h, caption, fontSize);
+    return button;
+}
+
+engine::Button& NamedControl(const std::string& name, engine::GameObject& parent, float x, float y, float w,
+                             float h, const std::string& kr, const std::string& en,
+                             std::function<void()> onClick, int fontSize) {
+    engine::Button& button = NamedControl(name, parent, x, y, w, h, std::move(onClick));
+    if (!kr.empty() || !en.empty())
+        LocalLabel(name + "Caption", button.gameObject(), 0, 0, w, h, kr, en, fontSize);
+    return button;
+}
+
 engine::Image& Decoration(const std::string& name, engine::GameObject& parent, float x, float y, float w,
                           float h, const std::string& sprite, bool active) {
     engine::Image& image = Picture(name, parent, x, y, w, h, sprite, active);

@@ -25,6 +25,16 @@ engine::Image& Picture(const std::string& name, engine::GameObject& parent, floa
 // A button with its image, its caption (when given) as its last child, and what a tap on it does.
 engine::Button& Control(const std::string& name, engine::GameObject& parent, float x, float y, float w,
                         float h, const std::string& sprite, std::function<void()> onClick);
+// A control named after the operation a tap on it calls, its image "UI/Btn_<name>"; with a caption when one
+// is given (a label "<name>Caption" over it, fixed or following the language).
+engine::Button& NamedControl(const std::string& name, engine::GameObject& parent, float x, float y, float w,
+                             float h, std::function<void()> onClick);
+engine::Button& NamedControl(const std::string& name, engine::GameObject& parent, float x, float y, float w,
+                             float h, const std::string& caption, std::function<void()> onClick,
+                             int fontSize = 28);
+engine::Button& NamedControl(const std::string& name, engine::GameObject& parent, float x, float y, float w,
+                             float h, const std::string& kr, const std::string& en,
+                             std::function<void()> onClick, int fontSize = 28);
 // An image drawn over or beside a control (a glow, a badge, a marker): it lets presses through.
 engine::Image& Decoration(const std::string& name, engine::GameObject& parent, float x, float y, float w,
                           float h, const std::string& sprite, bool active = true);

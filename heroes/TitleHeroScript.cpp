@@ -11,6 +11,7 @@
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
 #include "heroes/HeroUpgradeRules.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleMonster.h"
 #include "lobby/TitleReward.h"
@@ -27,12 +28,12 @@ using battleui::Child;
 using battleui::SetSprite;
 using battleui::SetText;
 using battleui::Show;
+using lobbyui::Korean;
+using lobbyui::Se;
+using lobbyui::Stored;
 
 namespace {
 
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
-void Se(const char* clip) { SoundManager::instance().PlaySe(clip); }
-int Stored(const std::string& key) { return core::Scrambled().GetInt(key); }
 void SetInteractable(const engine::Ref<engine::GameObject>& o, bool on) {
     if (auto* b = battleui::Part<engine::Button>(o.get())) b->interactable = on;
 }

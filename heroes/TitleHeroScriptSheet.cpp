@@ -8,6 +8,7 @@
 #include "core/Stores.h"
 #include "heroes/HeroTexts.h"
 #include "heroes/TitleHeroScript.h"
+#include "lobby/LobbyUi.h"
 #include "platform/engine/FieldTable.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Skeleton.h"
@@ -16,11 +17,11 @@
 
 using battleui::SetText;
 using battleui::Show;
+using lobbyui::Korean;
+using lobbyui::Se;
 
 namespace {
 
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
-void Se(const char* clip) { SoundManager::instance().PlaySe(clip); }
 // A float as the sheet prints it: its shortest default decimal form.
 std::string F(float v) { return engine::ShortestNumber(v); }
 

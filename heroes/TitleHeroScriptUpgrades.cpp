@@ -9,6 +9,7 @@
 #include "core/Stores.h"
 #include "heroes/HeroUpgradeRules.h"
 #include "heroes/TitleHeroScript.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
 #include "platform/engine/Format.h"
@@ -22,23 +23,17 @@ using battleui::Child;
 using battleui::SetSprite;
 using battleui::SetText;
 using battleui::Show;
+using lobbyui::Flash;
+using lobbyui::Korean;
+using lobbyui::Se;
+using lobbyui::Stored;
 
 namespace {
 
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
-void Se(const char* clip) { SoundManager::instance().PlaySe(clip); }
-int Stored(const std::string& key) { return core::Scrambled().GetInt(key); }
 std::string Amount(long long v) { return engine::format::Number(static_cast<int64_t>(v), "#,###"); }
 // "{0:#,###}" with "0" for nothing.
 std::string Balance(long long v) { return v == 0 ? "0" : Amount(v); }
 
-// The refusal flash of a missing price: red in 0.2 s, and after 0.5 s back to white in 0.2 s.
-void Flash(const engine::Ref<engine::Text>& label) {
-    if (engine::Text* t = label.get()) {
-        engine::DOColor(*t, engine::Color::red(), 0.2f);
-        engine::DOColor(*t, engine::Color::white(), 0.2f).SetDelay(0.5f);
-    }
-}
 void White(const engine::Ref<engine::Text>& label) {
     if (engine::Text* t = label.get()) t->color = engine::Color::white();
 }
@@ -53,12 +48,6 @@ void LevelUpEffect(engine::GameObject* layer, engine::Vector3 at) {
     eff.GetOrAddComponent<effScriot>().deadTime(1.5f);
 }
 
-void Mark(TitleManager* hub, std::initializer_list<DirtyFlag TitleManager::*> flags, bool saveNow = false) {
-    if (!hub) return;
-    for (auto f : flags) hub->*f = true;
-    if (saveNow) hub->SarverSaveTime = 0;
-}
-
 }  // namespace
 
 void TitleHeroScript::HeroLvUp() {
@@ -71,8 +60,8 @@ void TitleHeroScript::HeroLvUp() {
     const long long expPrice = heroupgrade::LevelUpExp(level, rank);
     if (pieces < piecePrice || exp < expPrice) {
         Se("IE007");
-        if (pieces < piecePrice) Flash(LvUpPieceTxt);
-        if (exp < expPrice) Flash(LvUpExpTxt);
+        if (pieces < piecePrice) Flash(LvUpPieceTxt.get());
+        if (exp < expPrice) Flash(LvUpExpTxt.get());
         return;
     }
     Se("PE002");
@@ -84,7 +73,8 @@ void TitleHeroScript::HeroLvUp() {
         core::AddInt("Exp", -static_cast<int>(expPrice));
     core::AddInt(core::keys::QuestDNum(5), 1);
     LevelUpEffect(TabLayers[0].get(), {0, 440, -1});
-    Mark(_TitleManager.get(), {&TitleManager::Server_Money, &TitleManager::Server_HeroArti, &TitleManager::Server_Quest});
+    if (TitleManager* hub = _TitleManager.get())
+        Mark(hub->Server_Money, hub->Server_HeroArti, hub->Server_Quest);
     store.SetInt(core::keys::HeroLv(id), level + 1);
     armySetting(id + 1000);
     slotSetting();
@@ -126,9 +116,9 @@ void TitleHeroScript::HeroRankLvUp() {
     // Only ranks 1 to 11 have a next rank; the pop-up is offered for those alone.
     if (p.pieces == 0 || pieces < p.pieces || evolve < p.evolve || exp < p.exp) {
         Se("IE007");
-        if (pieces < p.pieces) Flash(RankPieceTxt);
-        if (evolve < p.evolve) Flash(RankEvolveTxt);
-        if (exp < p.exp) Flash(RankExpTxt);
+        if (pieces < p.pieces) Flash(RankPieceTxt.get());
+        if (evolve < p.evolve) Flash(RankEvolveTxt.get());
+        if (exp < p.exp) Flash(RankExpTxt.get());
         return;
     }
     Se("PE002");
@@ -154,8 +144,10 @@ void TitleHeroScript::HeroRankLvUp() {
     slotSetting();
     PopUp_Closed();
     HeroRankLvUpAnime();
-    Mark(_TitleManager.get(), {&TitleManager::Server_HeroArti, &TitleManager::Server_Quest, &TitleManager::Server_Money},
-         true);
+    if (TitleManager* hub = _TitleManager.get()) {
+        Mark(hub->Server_HeroArti, hub->Server_Quest, hub->Server_Money);
+        hub->SarverSaveTime = 0;
+    }
 }
 
 void TitleHeroScript::HeroRankLvUpAnime() {
@@ -262,8 +254,8 @@ void TitleHeroScript::HeroGearLvUp() {
     const long long ownedGold = Stored("Gold");
     if (owned < stones || ownedGold < gold) {
         Se("IE007");
-        if (owned < stones) Flash(GearStoneTxt);
-        if (ownedGold < gold) Flash(GearGoldTxt);
+        if (owned < stones) Flash(GearStoneTxt.get());
+        if (ownedGold < gold) Flash(GearGoldTxt.get());
         return;
     }
     Se("PE002");
@@ -277,8 +269,10 @@ void TitleHeroScript::HeroGearLvUp() {
     PopUp_GearLvUp(selectGearNum);
     core::AddInt(core::keys::QuestDNum(6), 1);
     LevelUpEffect(TabLayers[0].get(), {-120, 260, -1});
-    Mark(_TitleManager.get(), {&TitleManager::Server_Money, &TitleManager::Server_Quest, &TitleManager::Server_HeroArti},
-         true);
+    if (TitleManager* hub = _TitleManager.get()) {
+        Mark(hub->Server_Money, hub->Server_Quest, hub->Server_HeroArti);
+        hub->SarverSaveTime = 0;
+    }
 }
 
 void TitleHeroScript::HeroResetPopUp() {

@@ -16,20 +16,16 @@
 using engine::GameObject;
 using scenebuild::Label;
 using scenebuild::LocalLabel;
+using scenebuild::NamedControl;
 using scenebuild::Picture;
 using scenebuild::Ui;
 
 namespace {
 
-engine::Button& Control(const std::string& name, GameObject& parent, float x, float y, float w, float h,
-                        std::function<void()> onClick) {
-    return scenebuild::Control(name, parent, x, y, w, h, "UI/Btn_" + name, std::move(onClick));
-}
-
 // A captioned control whose caption follows the language.
 engine::Button& Captioned(const std::string& name, GameObject& parent, float x, float y, float w, float h,
                           const std::string& kr, const std::string& en, std::function<void()> onClick) {
-    engine::Button& b = Control(name, parent, x, y, w, h, std::move(onClick));
+    engine::Button& b = NamedControl(name, parent, x, y, w, h, std::move(onClick));
     LocalLabel(name + "Txt", b.gameObject(), 0, 0, w, h, kr, en, 22).raycastTarget = false;
     return b;
 }
@@ -115,7 +111,7 @@ void BuildAccountPopups(GameObject& canvas, GameObject& topBar, TitleManager& tm
               [hub] { hub->PopUp_SettingNum(100); });
     Captioned("PopUp_SettingNum_200", setting, 150, 450, 260, 70, "설정", "Options",
               [hub] { hub->PopUp_SettingNum(200); });
-    Control("PopUp_Close", setting, 290, 480, 60, 60, [hub] { hub->PopUp_Close(); });
+    NamedControl("PopUp_Close", setting, 290, 480, 60, 60, [hub] { hub->PopUp_Close(); });
 
     tm.setting_UserPhotoOb = Photo("setting_UserPhotoOb", profile, -200, 320, 120, "Main").ref();
     tm.setting_PhotosInfoTxt = PlainName(Label("setting_PhotosInfoTxt", profile, 80, 320, 380, 140, "", 22));
@@ -125,7 +121,7 @@ void BuildAccountPopups(GameObject& canvas, GameObject& topBar, TitleManager& tm
         const int id = TitleManager::kPhotoHeroes[i];
         GameObject& cell = Photo("setting_PhotosOb" + std::to_string(i), profile, -225.0f + 150.0f * (i % 4),
                                  120.0f - 150.0f * (i / 4), 110, "Main");
-        Control("PopUp_ProfileSet_" + std::to_string(id), cell, 0, 0, 110, 110, [hub, id] { hub->PopUp_ProfileSet(id); });
+        NamedControl("PopUp_ProfileSet_" + std::to_string(id), cell, 0, 0, 110, 110, [hub, id] { hub->PopUp_ProfileSet(id); });
         cell.GetComponent<engine::Image>()->sprite = boardlabels::Portrait("Main", id);
         tm.setting_PhotosOb.push_back(cell.ref());
     }
@@ -134,22 +130,22 @@ void BuildAccountPopups(GameObject& canvas, GameObject& topBar, TitleManager& tm
     tm.musicSlider = Ui("musicSlider", options, 60, 330, 380, 40).AddComponent<engine::Slider>();
     LocalLabel("soundSliderTxt", options, -220, 250, 140, 50, "효과음", "Sound", 22);
     tm.soundSlider = Ui("soundSlider", options, 60, 250, 380, 40).AddComponent<engine::Slider>();
-    engine::Button& push = Control("PopUp_SettingNum_10", options, -150, 160, 260, 60,
+    engine::Button& push = NamedControl("PopUp_SettingNum_10", options, -150, 160, 260, 60,
                                    [hub] { hub->PopUp_SettingNum(10); });
     tm.setPushOb = push.gameObject().ref();
     // Child 0 of the switch: its off state.
     scenebuild::Decoration("setPushOff", push.gameObject(), 100, 0, 50, 50, "UI/Switch_Off", false);
     LocalLabel("PopUp_SettingNum_10Txt", push.gameObject(), 0, 0, 260, 60, "알림", "Reminders", 22).raycastTarget =
         false;
-    engine::Button& language = Control("PopUp_SettingNum_0", options, 150, 160, 260, 60,
+    engine::Button& language = NamedControl("PopUp_SettingNum_0", options, 150, 160, 260, 60,
                                        [hub] { hub->PopUp_SettingNum(0); });
     tm.setLocalizerTxt = Label("setLocalizerTxt", language.gameObject(), 0, 0, 260, 60, "", 22);
     tm.setLocalizerTxt->raycastTarget = false;
     GameObject& list = Ui("setLocalizerOb", options, 150, 100, 260, 60, false);
     tm.setLocalizerOb = list.ref();
-    engine::Button& other = Control("PopUp_SettingNum_1", list, 0, 0, 260, 60, [hub] { hub->PopUp_SettingNum(1); });
+    engine::Button& other = NamedControl("PopUp_SettingNum_1", list, 0, 0, 260, 60, [hub] { hub->PopUp_SettingNum(1); });
     Label("setLocalizerOtherTxt", other.gameObject(), 0, 0, 260, 60, "", 22).raycastTarget = false;
-    engine::Button& sign = Control("PopUp_SettingNum_2", options, -150, 60, 260, 60, [hub] { hub->PopUp_SettingNum(2); });
+    engine::Button& sign = NamedControl("PopUp_SettingNum_2", options, -150, 60, 260, 60, [hub] { hub->PopUp_SettingNum(2); });
     tm.settingSignTxt = Label("settingSignTxt", sign.gameObject(), 0, 0, 260, 60, "", 22);
     tm.settingSignTxt->raycastTarget = false;
     Captioned("PopUp_SettingNum_20", options, 150, 60, 260, 60, "스토리", "Story", [hub] { hub->PopUp_SettingNum(20); });
@@ -189,7 +185,7 @@ void BuildAccountPopups(GameObject& canvas, GameObject& topBar, TitleManager& tm
               [hub] { hub->PopUp_SigninNum(0); });
     Captioned("PopUp_SigninNum_1", chooser, 0, 0, 460, 80, "이메일로 연결", "Link an e-mail",
               [hub] { hub->PopUp_SigninNum(1); });
-    Control("PopUp_Signin_Close", chooser, 270, 200, 60, 60, [hub] { hub->PopUp_Signin_Close(); });
+    NamedControl("PopUp_Signin_Close", chooser, 270, 200, 60, 60, [hub] { hub->PopUp_Signin_Close(); });
     GameObject& form = Picture("PupUp_SigninOb2", canvas, 0, 0, 620, 620, "UI/Popup_PupUp_SigninOb2", false).gameObject();
     tm.PupUp_SigninOb2 = form.ref();
     LocalLabel("SigninEmailLabel", form, -220, 140, 140, 70, "이메일", "E-mail", 24);
@@ -200,5 +196,5 @@ void BuildAccountPopups(GameObject& canvas, GameObject& topBar, TitleManager& tm
     tm.inputSigninPw->contentType = engine::InputField::ContentType::Password;
     tm.signinInfoTxt = Label("signinInfoTxt", form, 0, -240, 580, 90, "", 22);
     Captioned("EmailSignin", form, -130, -130, 220, 80, "확인", "OK", [hub] { hub->EmailSignin(); });
-    Control("PopUp_Signin_Close2", form, 280, 280, 60, 60, [hub] { hub->PopUp_Signin_Close(); });
+    NamedControl("PopUp_Signin_Close2", form, 280, 280, 60, 60, [hub] { hub->PopUp_Signin_Close(); });
 }

@@ -70,9 +70,10 @@ void BuildEventPage(GameObject& page, GameObject& scriptObject, TitleManager& hu
     // The tabs, in the top row of the page, with the markers of their tracks.
     for (int k = 0; k < 2; ++k) {
         const std::string name = "onEvent_" + std::to_string(k);
-        GameObject& tab = scenebuild::Control(name, page, 100.0f + 160.0f * k, 380, 150, 110, "UI/Btn_" + name,
-                                              [&script, k] { script.onEvent(k); })
-                              .gameObject();
+        GameObject& tab =
+            scenebuild::NamedControl(name, page, 100.0f + 160.0f * k, 380, 150, 110, [&script, k] {
+                script.onEvent(k);
+            }).gameObject();
         LocalLabel(name + "Txt", tab, 0, -40, 150, 28, k == 0 ? "이벤트" : "스테이지 이벤트",
                    k == 0 ? "Events" : "Stage Event", 18)
             .raycastTarget = false;

@@ -9,11 +9,13 @@
 #include "core/Stores.h"
 #include "heroes/TitleHeroScript.h"
 #include "lobby/LobbyTexts.h"
+#include "lobby/LobbyUi.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldList.h"
 #include "platform/engine/Tween.h"
 
 using battleui::Show;
+using lobbyui::Korean;
 
 namespace {
 
@@ -138,7 +140,7 @@ void NestedScrollManager::Greet(int bubble, float grow, bool bounce) {
     if (text == nullptr) return;
     text->text.clear();
     text->supportRichText = true;
-    const bool korean = core::Plain().GetInt("Language") == 2;
+    const bool korean = Korean();
     engine::DOText(*text, lobbytexts::Greeting(bubble, korean), 1.5f).SetDelay(0.3f);
 }
 

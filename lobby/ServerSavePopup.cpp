@@ -4,9 +4,12 @@
 #include <string>
 
 #include "core/Stores.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/TitleManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Widgets.h"
+
+using lobbyui::Korean;
 
 namespace {
 
@@ -25,7 +28,7 @@ void Caption(engine::GameObject& parent, const std::string& name, float y, const
 }  // namespace
 
 engine::GameObject& BuildServerSavePopup(engine::GameObject& canvas, TitleManager& hub) {
-    bool korean = core::Plain().GetInt("Language") == 2;
+    bool korean = Korean();
     engine::GameObject& popup = Ui("PopupServerSaveOb", canvas, 0, 0, 720, 1280);
     // The background takes every press, so nothing behind the pop-up can be used while it waits.
     auto& dim = Ui("Background", popup, 0, 0, 720, 1280).AddComponent<engine::Image>();

@@ -17,18 +17,11 @@
 using engine::GameObject;
 using scenebuild::Label;
 using scenebuild::LocalLabel;
+using scenebuild::NamedControl;
 using scenebuild::Picture;
 using scenebuild::Ui;
 
 namespace {
-
-// A control named after what it calls, with a caption in both languages when given.
-engine::Button& Control(const std::string& name, GameObject& parent, float x, float y, float w, float h,
-                        const std::string& kr, const std::string& en, std::function<void()> onClick) {
-    engine::Button& button = scenebuild::Control(name, parent, x, y, w, h, "UI/Btn_" + name, std::move(onClick));
-    if (!kr.empty() || !en.empty()) LocalLabel(name + "Caption", button.gameObject(), 0, 0, w, h, kr, en, 20);
-    return button;
-}
 
 constexpr float kTenX[10] = {-350, 0, 350, -350, 0, 350, -350, 0, 350, 0};
 constexpr float kTenY[10] = {300, 300, 300, -100, -100, -100, -500, -500, -500, -900};
@@ -53,12 +46,13 @@ void BuildSummonMenu(TitleShopScript& shop, TitleReward& rw, GameObject& menu) {
         const int count = s.count;
         std::function<void()> call = s.hero ? std::function<void()>([service, count] { service->SummoningHero(count); })
                                             : [service, count] { service->SummoningArtifact(count); };
-        engine::Button& b = Control(s.name, menu, s.x, s.y, 300, 200, "", "", std::move(call));
+        engine::Button& b = NamedControl(s.name, menu, s.x, s.y, 300, 200, std::move(call));
         LocalLabel(std::string(s.name) + "Txt", b.gameObject(), 0, 40, 280, 40, s.kr, s.en, 22);
         Label(std::string(s.name) + "Price", b.gameObject(), 0, -50, 200, 40, s.price, 24);
     }
-    Control("ShopBuy_301", menu, 0, -280, 300, 60, "상품 보러가기", "More Goods",
-            [&shop] { shop.ShopBuy(301); });
+    NamedControl(
+        "ShopBuy_301", menu, 0, -280, 300, 60, "상품 보러가기", "More Goods", [&shop] { shop.ShopBuy(301); },
+        20);
     GameObject& lock = Picture("SummoningLock", menu, 0, 0, 720, 640, "UI/Lock_Summoning").gameObject();
     LocalLabel("SummoningLockTxt", lock, 0, 150, 600, 40, "스테이지 50 클리어 시 오픈", "Opens after stage 50", 24);
     shop.SummoningLock = lock.ref();
@@ -77,14 +71,18 @@ void BuildBoxMenu(TitleShopScript& shop, GameObject& menu) {
         const std::string name = "KeyBox" + std::to_string(k);
         GameObject& entry = Ui(name, boxes, 0, 200.0f - 170.0f * k, 680, 150);
         const int n = 46 + k;
-        Control("ShopBuy_" + std::to_string(n), entry, -60, 0, 420, 140, kr[k], en[k], [&shop, n] { shop.ShopBuy(n); });
+        NamedControl(
+            "ShopBuy_" + std::to_string(n), entry, -60, 0, 420, 140, kr[k], en[k],
+            [&shop, n] { shop.ShopBuy(n); }, 20);
         Label(name + "Count", entry, 100, -40, 160, 30, "1 (0)", 20);
         Picture(name + "Mark", entry, -230, 40, 40, 40, "Icon/Common_Cash_Key" + std::to_string(k), false);
         const int tier = tiers[k];
-        Control("InfoPopUp_" + std::to_string(tier), entry, 260, 0, 120, 60, "정보", "INFO",
-                [&shop, tier] { shop.InfoPopUp(tier); });
+        NamedControl(
+            "InfoPopUp_" + std::to_string(tier), entry, 260, 0, 120, 60, "정보", "INFO",
+            [&shop, tier] { shop.InfoPopUp(tier); }, 20);
     }
-    Control("InfoPopUp_1", boxes, 260, -300, 120, 60, "정보", "INFO", [&shop] { shop.InfoPopUp(1); });
+    NamedControl(
+        "InfoPopUp_1", boxes, 260, -300, 120, 60, "정보", "INFO", [&shop] { shop.InfoPopUp(1); }, 20);
     LocalLabel("FreeBoxInfoTxt", boxes, -60, -300, 420, 40, "D급 보물상자 (무료)", "D-Rank Treasure Box (free)", 20);
 }
 
@@ -105,8 +103,9 @@ void BuildGoodsMenu(TitleShopScript& shop, GameObject& menu) {
                            {61, "피닉스의 알", "Phoenix's Egg", "보석 3,000 / Gem 3,000"}};
     for (int k = 0; k < 8; ++k) {
         const int n = goods[k].n;
-        engine::Button& b = Control("ShopBuy_" + std::to_string(n), menu, k % 2 == 0 ? -175.0f : 175.0f,
-                                    250.0f - 110.0f * (k / 2), 330, 100, "", "", [&shop, n] { shop.ShopBuy(n); });
+        engine::Button& b =
+            NamedControl("ShopBuy_" + std::to_string(n), menu, k % 2 == 0 ? -175.0f : 175.0f,
+                         250.0f - 110.0f * (k / 2), 330, 100, [&shop, n] { shop.ShopBuy(n); });
         LocalLabel("ShopBuy_" + std::to_string(n) + "Txt", b.gameObject(), 0, 20, 320, 36, goods[k].kr, goods[k].en,
                    20);
         Label("ShopBuy_" + std::to_string(n) + "Price", b.gameObject(), 0, -25, 320, 30, goods[k].price, 18);
@@ -118,8 +117,9 @@ void BuildGoodsMenu(TitleShopScript& shop, GameObject& menu) {
     TitleShopScript::ObjectRef* buttons[4] = {&shop.Day30GoldButton, &shop.Day30ExpButton, &shop.Day30GemButton,
                                               &shop.Day30Gem2Button};
     for (int k = 0; k < 4; ++k) {
-        engine::Button& b = Control(names[k], menu, -270.0f + 180.0f * k, -270, 170, 80, kr[k], en[k],
-                                    [&shop, k] { shop.Get_30Day(k); });
+        engine::Button& b = NamedControl(
+            names[k], menu, -270.0f + 180.0f * k, -270, 170, 80, kr[k], en[k],
+            [&shop, k] { shop.Get_30Day(k); }, 20);
         *buttons[k] = b.gameObject().ref();
     }
 }
@@ -141,13 +141,15 @@ void BuildDayShopMenu(TitleShopScript& shop, GameObject& menu) {
         Label(name + "Price", entry, 0, -72, 200, 30, "", 20);
         Label(name + "DC", entry, 70, 110, 70, 30, "", 18);
         const int n = 1000 + k;
-        Control("ShopBuy_" + std::to_string(n), entry, 0, -108, 190, 36, "구매", "BUY",
-                [&shop, n] { shop.ShopBuy(n); });
+        NamedControl(
+            "ShopBuy_" + std::to_string(n), entry, 0, -108, 190, 36, "구매", "BUY",
+            [&shop, n] { shop.ShopBuy(n); }, 20);
     }
     GameObject& reset = Ui("DayShopReset", day, 0, -290, 600, 60);
     Label("DayShopResetPrice", reset, -80, 0, 160, 40, "", 22);
     Label("DayShopResetCount", reset, 60, 0, 120, 40, "", 22);
-    Control("ShopBuy_1000", reset, 220, 0, 150, 56, "초기화", "RESET", [&shop] { shop.ShopBuy(1000); });
+    NamedControl(
+        "ShopBuy_1000", reset, 220, 0, 150, 56, "초기화", "RESET", [&shop] { shop.ShopBuy(1000); }, 20);
 }
 
 // The confirmation pop-up, the box-contents pop-up and the bonus panel.
@@ -158,8 +160,10 @@ void BuildShopPopups(TitleShopScript& shop, TitleManager& tm, GameObject& canvas
         Label("buyPopUpTitle", *popup, 0, 120, 560, 50, "", 30);
         Label("buyPopUpMessage", *popup, 0, 20, 560, 120, "", 24);
         LocalLabel("buyPopUpNotice", *popup, 0, -60, 560, 40, "", "", 18).gameObject().SetActive(false);
-        Control("BuyButton", *popup, -130, -130, 220, 80, "구매", "BUY", [&shop] { shop.BuyButton(); });
-        Control("EndButton", *popup, 130, -130, 220, 80, "닫기", "CLOSE", [&shop] { shop.EndButton(); });
+        NamedControl(
+            "BuyButton", *popup, -130, -130, 220, 80, "구매", "BUY", [&shop] { shop.BuyButton(); }, 20);
+        NamedControl(
+            "EndButton", *popup, 130, -130, 220, 80, "닫기", "CLOSE", [&shop] { shop.EndButton(); }, 20);
     }
     shop.ShopInfoOb = tm.PopupShopInfoOb;
     if (GameObject* info = tm.PopupShopInfoOb.get()) {
@@ -167,13 +171,18 @@ void BuildShopPopups(TitleShopScript& shop, TitleManager& tm, GameObject& canvas
         Label("ShopInfoChances", *info, -20, 30, 100, 200, "", 20);
         Label("ShopInfoRanges", *info, 160, 30, 240, 200, "", 20);
         Label("ShopInfoNotice", *info, 0, -100, 560, 30, "", 18);
-        Control("InfoPopUpClose", *info, 0, -140, 200, 60, "닫기", "CLOSE", [&shop] { shop.InfoPopUpClose(); });
+        NamedControl(
+            "InfoPopUpClose", *info, 0, -140, 200, 60, "닫기", "CLOSE", [&shop] { shop.InfoPopUpClose(); },
+            20);
     }
     GameObject& ad = Picture("AdRewardOb", canvas, 0, 0, 600, 800, "UI/Panel_AdReward", false).gameObject();
     for (int k = 0; k < 10; ++k)
         Picture("AdRewardOb" + std::to_string(k), ad, 0, 80, 500, 500, "UI/AdReward_" + std::to_string(k), false);
-    Control("onAdRewardBuy_777", ad, -130, -300, 220, 80, "받기", "TAKE", [&shop] { shop.onAdRewardBuy(777); });
-    Control("onAdRewardBuy_0", ad, 130, -300, 220, 80, "닫기", "CLOSE", [&shop] { shop.onAdRewardBuy(0); });
+    NamedControl(
+        "onAdRewardBuy_777", ad, -130, -300, 220, 80, "받기", "TAKE", [&shop] { shop.onAdRewardBuy(777); },
+        20);
+    NamedControl(
+        "onAdRewardBuy_0", ad, 130, -300, 220, 80, "닫기", "CLOSE", [&shop] { shop.onAdRewardBuy(0); }, 20);
     shop.AdRewardOb = ad.ref();
 }
 
@@ -212,13 +221,20 @@ void BuildSummoningScreen(TitleReward& rw) {
     }
     rw.LotteryGet10 = ten.ref();
 
-    Control("SummoningGet", layer, -230, -470, 200, 80, "소환", "SUMMON", [service] { service->SummoningGet(); });
-    Control("ContinueSummoningGet", layer, 0, -470, 200, 80, "연속 소환", "AUTO",
-            [service] { service->ContinueSummoningGet(); });
-    Control("SummoningEnd", layer, 230, -470, 200, 80, "닫기", "CLOSE", [service] { service->SummoningEnd(); });
+    NamedControl(
+        "SummoningGet", layer, -230, -470, 200, 80, "소환", "SUMMON", [service] { service->SummoningGet(); },
+        20);
+    NamedControl(
+        "ContinueSummoningGet", layer, 0, -470, 200, 80, "연속 소환", "AUTO",
+        [service] { service->ContinueSummoningGet(); }, 20);
+    NamedControl(
+        "SummoningEnd", layer, 230, -470, 200, 80, "닫기", "CLOSE", [service] { service->SummoningEnd(); },
+        20);
     GameObject& bar = Picture("ContinueSummoningOb", layer, 0, -570, 700, 90, "UI/Bar_Continue", false).gameObject();
     rw.ContinueSum_CashTxt = Label("ContinueSum_CashTxt", bar, -150, 0, 300, 40, "0", 24);
-    Control("ContinueSummoningEnd", bar, 200, 0, 200, 70, "중지", "STOP", [service] { service->ContinueSummoningEnd(); });
+    NamedControl(
+        "ContinueSummoningEnd", bar, 200, 0, 200, 70, "중지", "STOP",
+        [service] { service->ContinueSummoningEnd(); }, 20);
     rw.ContinueSummoningOb = bar.ref();
 }
 
@@ -246,8 +262,9 @@ void BuildShopPage(TitleManager& tm, TitleReward& rw, GameObject& canvas) {
         if (k == 3) BuildDayShopMenu(shop, menu);
     }
     for (int k = 0; k < 4; ++k) {
-        engine::Button& tab = Control("onShop_" + std::to_string(k), *root, -270.0f + 180.0f * k, 220, 170, 60,
-                                      kr[k], en[k], [&shop, k] { shop.onShop(k); });
+        engine::Button& tab = NamedControl(
+            "onShop_" + std::to_string(k), *root, -270.0f + 180.0f * k, 220, 170, 60, kr[k], en[k],
+            [&shop, k] { shop.onShop(k); }, 20);
         shop.ShopMenuTap[k] = scenebuild::Decoration("ShopMenuTap" + std::to_string(k + 1), tab.gameObject(), 0,
                                                      -34, 170, 8, "UI/Tab_Highlight", k == 0)
                                   .gameObject()
@@ -258,8 +275,8 @@ void BuildShopPage(TitleManager& tm, TitleReward& rw, GameObject& canvas) {
     // Their controls lie over the feature frames unseen.
     auto overFrame = [&](const char* frame, int n) {
         if (GameObject* o = battleui::FindDeep(canvas, frame)) {
-            engine::Button& b = Control("ShopBuy_" + std::to_string(n), *o, 0, 0, 150, 110, "", "",
-                                        [&shop, n] { shop.ShopBuy(n); });
+            engine::Button& b = NamedControl("ShopBuy_" + std::to_string(n), *o, 0, 0, 150, 110,
+                                             [&shop, n] { shop.ShopBuy(n); });
             if (auto* image = b.gameObject().GetComponent<engine::Image>()) image->color = engine::Color(0, 0, 0, 0);
         }
     };

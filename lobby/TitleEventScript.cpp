@@ -7,12 +7,15 @@
 #include "core/SoundManager.h"
 #include "core/Stores.h"
 #include "lobby/EventTrackTable.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldList.h"
 #include "platform/engine/Widgets.h"
 #include "platform/services/Device.h"
+
+using lobbyui::Korean;
 
 namespace {
 
@@ -73,7 +76,7 @@ engine::GameObject* TitleEventScript::StepButton(int track, int i) const {
 void TitleEventScript::initEvent() {
     auto& store = core::Scrambled();
     const int days = store.GetInt("GamePlayDay");
-    const bool korean = core::Plain().GetInt("Language") == 2;
+    const bool korean = Korean();
     battleui::SetText(battleui::Child(DayEventOb, {4, 0}),
                       korean ? "총 " + std::to_string(days) + " 일" : std::to_string(days) + " Days");
 

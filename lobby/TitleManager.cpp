@@ -13,6 +13,7 @@
 #include "heroes/TitleHeroScript.h"
 #include "lobby/Exclamation.h"
 #include "lobby/LobbyTexts.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/NestedScrollManager.h"
 #include "lobby/TitleEventScript.h"
 #include "lobby/TitleShopScript.h"
@@ -26,9 +27,9 @@
 #include "platform/services/SocialSdk.h"
 #include "play/TitlePlayScript.h"
 
-namespace {
+using lobbyui::Korean;
 
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
+namespace {
 
 template <class T>
 T* Service() {

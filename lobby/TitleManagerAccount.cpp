@@ -10,6 +10,7 @@
 #include "core/Stores.h"
 #include "lobby/BoardLabels.h"
 #include "lobby/LobbyTexts.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/TitleManager.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/GameServicesProvider.h"
@@ -19,10 +20,10 @@
 #include "platform/services/MobileServices.h"
 #include "play/TitlePlayScript.h"
 
-namespace {
+using lobbyui::Korean;
+using lobbyui::Se;
 
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
-void Se(const char* clip) { SoundManager::instance().PlaySe(clip); }
+namespace {
 
 template <class T>
 T* Service() {

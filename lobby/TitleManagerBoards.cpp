@@ -8,6 +8,7 @@
 #include "core/Stores.h"
 #include "lobby/BoardLabels.h"
 #include "lobby/LobbyTexts.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/ScrollScript.h"
 #include "lobby/TitleManager.h"
 #include "platform/backend/Backend.h"
@@ -16,6 +17,8 @@
 #include "platform/engine/Log.h"
 #include "play/TitleDungeonScript.h"
 
+using lobbyui::Korean;
+
 namespace {
 
 backend::Backend* Api() {
@@ -23,7 +26,6 @@ backend::Backend* Api() {
     return e ? e->Get<backend::Backend>() : nullptr;
 }
 
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
 
 // What a top-50 board is: its once-flag, its three cached columns, its pop-up and its score label.
 struct BoardOf {

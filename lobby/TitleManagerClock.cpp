@@ -8,10 +8,11 @@
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
 #include "lobby/LobbyTexts.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/TitleEventScript.h"
 #include "lobby/TitleManager.h"
-#include "lobby/TitleShopScript.h"
 #include "lobby/TitleReward.h"
+#include "lobby/TitleShopScript.h"
 #include "platform/backend/Backend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Format.h"
@@ -21,14 +22,14 @@
 #include "platform/store/DataFolder.h"
 #include "play/TitleDungeonScript.h"
 
+using lobbyui::Korean;
+
 namespace {
 
 constexpr int kIdleCap = 28800;      // eight hours of idle hunting
 constexpr int kFreeCap = 1200;       // twenty minutes for the free chest and the free energy
 constexpr int kEnergyPeriod = 180;   // seconds per energy point
 constexpr int kSecondsPerDay = 86400;
-
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
 
 template <class T>
 T* Service() {

@@ -8,17 +8,14 @@
 #include "lobby/BoardLabels.h"
 #include "lobby/CouponTable.h"
 #include "lobby/LobbyTexts.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
 #include "platform/backend/Backend.h"
 #include "platform/engine/Engine.h"
 
-namespace {
-
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
-void Se(const char* clip) { SoundManager::instance().PlaySe(clip); }
-
-}  // namespace
+using lobbyui::Korean;
+using lobbyui::Se;
 
 void TitleManager::PopUp_Coupon() {
     Se("IE001");

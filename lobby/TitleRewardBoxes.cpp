@@ -7,6 +7,7 @@
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
 #include "heroes/TitleHeroScript.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/RewardBoxTable.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
@@ -18,10 +19,9 @@
 using battleui::Child;
 using battleui::SetText;
 using battleui::Show;
+using lobbyui::Korean;
 
 namespace {
-
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
 
 bool IsHero(int id) {
     for (int h : core::keys::kHeroIds)

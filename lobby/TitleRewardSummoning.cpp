@@ -8,6 +8,7 @@
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
 #include "heroes/TitleHeroScript.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/ShopTexts.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
@@ -19,10 +20,9 @@
 using battleui::Child;
 using battleui::SetText;
 using battleui::Show;
+using lobbyui::Korean;
 
 namespace {
-
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
 
 int Gems() { return core::Scrambled().GetInt("Cash"); }
 

@@ -29,18 +29,11 @@
 using engine::GameObject;
 using engine::Ref;
 using scenebuild::Label;
+using scenebuild::NamedControl;
 using scenebuild::Picture;
 using scenebuild::Ui;
 
 namespace {
-
-// Every control of the lobby is made and wired here: a button named after what it calls.
-engine::Button& Control(const std::string& name, GameObject& parent, float x, float y, float w, float h,
-                        const std::string& caption, std::function<void()> onClick) {
-    engine::Button& button = scenebuild::Control(name, parent, x, y, w, h, "UI/Btn_" + name, std::move(onClick));
-    if (!caption.empty()) Label(name + "Caption", button.gameObject(), 0, 0, w, h, caption);
-    return button;
-}
 
 // A marker badge in the corner of a button; presses go through it to the button.
 Ref<GameObject> Marker(const std::string& name, GameObject& parent, float x, float y) {
@@ -82,13 +75,13 @@ void BuildTopBar(Scene& s, GameObject& canvas) {
     // General: gold and gems; hero page: gold and hero experience; play page: gems.
     rw.TopGoldTxt1 = Label("TopGoldTxt1", *set1, -80, 20, 150, 36, "0", 22);
     rw.TopGemTxt = Label("TopGemTxt", *set1, 80, 20, 150, 36, "0", 22);
-    Control("OnPopUP_GoldInfo_51", *set1, -80, -22, 150, 30, "", [&tm] { tm.OnPopUP_GoldInfo(51); });
-    Control("OnPopUP_GoldInfo_58", *set1, 80, -22, 150, 30, "", [&tm] { tm.OnPopUP_GoldInfo(58); });
+    NamedControl("OnPopUP_GoldInfo_51", *set1, -80, -22, 150, 30, [&tm] { tm.OnPopUP_GoldInfo(51); });
+    NamedControl("OnPopUP_GoldInfo_58", *set1, 80, -22, 150, 30, [&tm] { tm.OnPopUP_GoldInfo(58); });
     rw.TopGoldTxt2 = Label("TopGoldTxt2", *set2, -80, 20, 150, 36, "0", 22);
     rw.TopExpTxt = Label("TopExpTxt", *set2, 80, 20, 150, 36, "0", 22);
     rw.TopGemTxt3 = Label("TopGemTxt3", *set3, 0, 20, 150, 36, "0", 22);
-    Control("ShopBuyPage_0", *set3, -120, -22, 90, 30, "+", [&tm] { tm.ShopBuyPage(0); });
-    Control("ShopBuyPage_1", *set3, 120, -22, 90, 30, "+", [&tm] { tm.ShopBuyPage(1); });
+    NamedControl("ShopBuyPage_0", *set3, -120, -22, 90, 30, "+", [&tm] { tm.ShopBuyPage(0); });
+    NamedControl("ShopBuyPage_1", *set3, 120, -22, 90, 30, "+", [&tm] { tm.ShopBuyPage(1); });
     s.pager->TopMoneySet1 = set1;
     s.pager->TopMoneySet2 = set2;
     s.pager->TopMoneySet3 = set3;
@@ -102,8 +95,8 @@ void BuildTabBar(Scene& s, GameObject& canvas) {
     s.pager->tabSlider = sliderObject.AddComponent<engine::Slider>();
     NestedScrollManager& pager = *s.pager;
     for (int k = 0; k < 5; ++k) {
-        engine::Button& tab = Control("TabClick_" + std::to_string(k), bar, -288.0f + 144.0f * k, 0, 133, 96, "",
-                                      [&pager, k] { pager.TabClick(k); });
+        engine::Button& tab = NamedControl("TabClick_" + std::to_string(k), bar, -288.0f + 144.0f * k, 0, 133,
+                                           96, [&pager, k] { pager.TabClick(k); });
         pager.BtnRect.push_back(tab.gameObject().GetComponent<engine::RectTransform>());
         s.marks.MenuExclamationOb.push_back(
             Marker("MenuExclamationOb" + std::to_string(k), tab.gameObject(), 50, 34));
@@ -141,8 +134,8 @@ void BuildPages(Scene& s, GameObject& canvas) {
         return Ref<engine::Text>(Label(name, parent, x, y, 220, 30, "", 18));
     };
     auto gift = [&](GameObject& parent, int k, float x, float y) {
-        engine::Button& b = Control("FreeGift_" + std::to_string(k), parent, x, y, 150, 110, "",
-                                    [&tm, k] { tm.FreeGift(k); });
+        engine::Button& b = NamedControl("FreeGift_" + std::to_string(k), parent, x, y, 150, 110,
+                                         [&tm, k] { tm.FreeGift(k); });
         scenebuild::LocalLabel("FreeGift_" + std::to_string(k) + "Txt", b.gameObject(), 0, 0, 150, 40, "선물", "GIFT", 22);
         tm.GiftButtons.push_back(b.gameObject().ref());
         s.marks.ExclamationOb[k + 1] = Marker("ExclamationOb" + std::to_string(k + 1), b.gameObject(), 60, 40);
@@ -242,7 +235,7 @@ void BuildPopups(Scene& s, GameObject& canvas) {
     GameObject* info = popup("PopupInfoOb");
     Label("PopupInfoName", *info, 0, 120, 560, 50, "", 30);
     Label("PopupInfoText", *info, 0, 0, 560, 160, "", 22);
-    Control("OnPopUP_GoldInfo_0", *info, 0, -140, 200, 70, "OK", [&tm] { tm.OnPopUP_GoldInfo(0); });
+    NamedControl("OnPopUP_GoldInfo_0", *info, 0, -140, 200, 70, "OK", [&tm] { tm.OnPopUP_GoldInfo(0); });
     tm.PopupInfoOb = info->ref();
 
     GameObject* unlock = popup("PopupMapOpenOb", 200);
@@ -252,17 +245,17 @@ void BuildPopups(Scene& s, GameObject& canvas) {
     GameObject* review = popup("PupUp_Review");
     scenebuild::LocalLabel("PupUp_ReviewTxt", *review, 0, 80, 560, 120,
           "게임이 즐거우신가요? 평가를 남겨주세요!", "Do you enjoy the game? Please rate it!");
-    Control("OnReviewPopUp_1", *review, -130, -120, 220, 80, "", [&tm] { tm.OnReviewPopUp(1); });
+    NamedControl("OnReviewPopUp_1", *review, -130, -120, 220, 80, [&tm] { tm.OnReviewPopUp(1); });
     scenebuild::LocalLabel("OnReviewPopUp_1Txt", *review, -130, -120, 220, 60, "평가하기", "RATE");
-    Control("OnReviewPopUp_2", *review, 130, -120, 220, 80, "", [&tm] { tm.OnReviewPopUp(2); });
+    NamedControl("OnReviewPopUp_2", *review, 130, -120, 220, 80, [&tm] { tm.OnReviewPopUp(2); });
     scenebuild::LocalLabel("OnReviewPopUp_2Txt", *review, 130, -120, 220, 60, "나중에", "LATER");
     tm.PupUp_Review = review->ref();
 
     GameObject* quit = popup("EndPopUpOb");
     scenebuild::LocalLabel("EndPopUpTxt", *quit, 0, 80, 560, 120, "게임을 종료하시겠습니까?", "Quit the game?", 26);
-    Control("OnEndPopUp_0", *quit, -130, -120, 220, 80, "", [&tm] { tm.OnEndPopUp(0); });
+    NamedControl("OnEndPopUp_0", *quit, -130, -120, 220, 80, [&tm] { tm.OnEndPopUp(0); });
     scenebuild::LocalLabel("OnEndPopUp_0Txt", *quit, -130, -120, 220, 60, "종료", "QUIT");
-    Control("OnEndPopUp_1", *quit, 130, -120, 220, 80, "", [&tm] { tm.OnEndPopUp(1); });
+    NamedControl("OnEndPopUp_1", *quit, 130, -120, 220, 80, [&tm] { tm.OnEndPopUp(1); });
     scenebuild::LocalLabel("OnEndPopUp_1Txt", *quit, 130, -120, 220, 60, "취소", "STAY");
     tm.EndPopUpOb = quit->ref();
 
@@ -303,7 +296,7 @@ void BuildReward(Scene& s, GameObject& canvas) {
     }
     rw.itemOb = cells.ref();
     TitleReward* service = &rw;
-    Control("EndButton", panel, 0, -280, 240, 80, "OK", [service] { service->EndButton(); });
+    NamedControl("EndButton", panel, 0, -280, 240, 80, "OK", [service] { service->EndButton(); });
     BuildSummoningScreen(rw);
 
     GameObject& box = Ui("RewardLayer1", canvas, 0, 0, 600, 600, false);
@@ -333,7 +326,8 @@ void BuildReward(Scene& s, GameObject& canvas) {
         }
         rw.RewardItemObjs.push_back(cell.ref());
     }
-    Control("RewardEndButton", contents, 0, -220, 240, 80, "OK", [service] { service->RewardEndButton(); });
+    NamedControl("RewardEndButton", contents, 0, -220, 240, 80, "OK",
+                 [service] { service->RewardEndButton(); });
     rw.RewardLayer2 = contents.ref();
 
     // The selection book and unlock layer, children in this order (the service reaches them by index).
@@ -341,7 +335,8 @@ void BuildReward(Scene& s, GameObject& canvas) {
     Picture("RewardLayer3Bg", book, 0, 0, 700, 1000, "UI/Panel_Book");
     GameObject& bookModel = Ui("RewardBook", book, 0, 100, 300, 300);
     bookModel.AddComponent<engine::SkeletonAnimation>().skeleton = "UI/RewardBook";
-    Control("RewardsHeroButton", book, 0, -150, 240, 80, "OPEN", [service] { service->RewardsHeroButton(); });
+    NamedControl("RewardsHeroButton", book, 0, -150, 240, 80, "OPEN",
+                 [service] { service->RewardsHeroButton(); });
     Label("RewardName", book, 0, -260, 500, 50, "", 30).gameObject().SetActive(false);
     Picture("RewardNameDeco", book, 0, -260, 520, 70, "UI/Deco_Name", false);
     Picture("RewardResult", book, 0, 100, 500, 500, "UI/Book_Result", false);
@@ -350,15 +345,17 @@ void BuildReward(Scene& s, GameObject& canvas) {
     GameObject& heroes = Ui("RewardHeroList", book, 0, 0, 680, 600, false);
     int i = 0;
     for (int h : {1, 2, 3, 4, 51, 52, 53, 54, 101, 102, 103, 104}) {
-        Control("RewardsHeroButton3_" + std::to_string(h), heroes, -240.0f + 160.0f * (i % 4),
-                200.0f - 160.0f * (i / 4), 140, 140, "", [service, h] { service->RewardsHeroButton3(h); });
+        NamedControl("RewardsHeroButton3_" + std::to_string(h), heroes, -240.0f + 160.0f * (i % 4),
+                     200.0f - 160.0f * (i / 4), 140, 140, [service, h] { service->RewardsHeroButton3(h); });
         ++i;
     }
     GameObject& artifacts = Ui("RewardArtifactList", book, 0, 0, 680, 600, false);
     for (int a = 1; a <= 15; ++a)
-        Control("RewardsHeroButton3_" + std::to_string(100 + a), artifacts, -260.0f + 130.0f * ((a - 1) % 5),
-                200.0f - 160.0f * ((a - 1) / 5), 120, 140, "", [service, a] { service->RewardsHeroButton3(100 + a); });
-    Control("RewardsHeroEndButton", book, 0, -420, 240, 80, "OK", [service] { service->RewardsHeroEndButton(); });
+        NamedControl("RewardsHeroButton3_" + std::to_string(100 + a), artifacts,
+                     -260.0f + 130.0f * ((a - 1) % 5), 200.0f - 160.0f * ((a - 1) / 5), 120, 140,
+                     [service, a] { service->RewardsHeroButton3(100 + a); });
+    NamedControl("RewardsHeroEndButton", book, 0, -420, 240, 80, "OK",
+                 [service] { service->RewardsHeroEndButton(); });
     rw.RewardLayer3 = book.ref();
 }
 

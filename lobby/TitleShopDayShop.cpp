@@ -6,6 +6,7 @@
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
 #include "lobby/DayShopTable.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/ShopTexts.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
@@ -15,10 +16,10 @@
 using battleui::Child;
 using battleui::SetText;
 using battleui::Show;
+using lobbyui::Korean;
 
 namespace {
 
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
 int SlotCode(int slot) { return core::Scrambled().GetInt(core::keys::DaySlot(slot)); }
 
 // Gems of the first to the fifth paid reset of a day.

@@ -9,6 +9,7 @@
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/ShopTexts.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
@@ -20,11 +21,11 @@
 using battleui::Child;
 using battleui::SetText;
 using battleui::Show;
+using lobbyui::Korean;
+using lobbyui::Stored;
 
 namespace {
 
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
-int Stored(const char* key) { return core::Scrambled().GetInt(key); }
 std::string Total(int v) { return v <= 0 ? std::string("0") : engine::format::Thousands(v); }
 
 // A sale for a fixed price: what it costs in gems or gold and what it grants.
@@ -117,11 +118,7 @@ void TitleShopScript::onShop(int tab) {
 // A refusal: the sound, and each price label the balance falls short of flashes red.
 void TitleShopScript::Refuse(std::initializer_list<engine::Text*> priceLabels) {
     SoundManager::instance().PlaySe("IE007");
-    for (engine::Text* label : priceLabels) {
-        if (label == nullptr) continue;
-        engine::DOColor(*label, engine::Color(1, 0, 0, 1), 0.2f);
-        engine::DOColor(*label, engine::Color(1, 1, 1, 1), 0.2f).SetDelay(0.5f);
-    }
+    for (engine::Text* label : priceLabels) lobbyui::Flash(label);
 }
 
 void TitleShopScript::ShopBuy(int _buyNum) {

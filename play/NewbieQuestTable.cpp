@@ -2,7 +2,9 @@
 #include "play/NewbieQuestTable.h"
 
 #include "core/StoreKeys.h"
-#include "core/Stores.h"
+#include "lobby/LobbyUi.h"
+
+using lobbyui::Stored;
 
 namespace newbie {
 
@@ -28,33 +30,32 @@ const std::array<Step, kSteps> kChain = {{
 }};
 
 namespace {
-int Get(const std::string& key) { return core::Scrambled().GetInt(key); }
 int GearSum(int part) {
-    return Get(core::keys::HeroGearLv(3, part)) + Get(core::keys::HeroGearLv(52, part)) +
-           Get(core::keys::HeroGearLv(102, part));
+    return Stored(core::keys::HeroGearLv(3, part)) + Stored(core::keys::HeroGearLv(52, part)) +
+           Stored(core::keys::HeroGearLv(102, part));
 }
 }  // namespace
 
 int Progress(int a) {
     using namespace core::keys;
     switch (a) {
-        case 0: return Get("DayEvent");
-        case 1: return Get(QuestDNum(0));
-        case 2: return Get(QuestDNum(9));
-        case 3: return Get("NewbieQ_3");
-        case 4: return Get(QuestDNum(5));
-        case 5: return Get(QuestWNum(9));
-        case 6: return Get(FamePassOk(0)) > 0 ? 1 : 0;
-        case 7: return Get(QuestDNum(8));
-        case 8: return Get(QuestWNum(2));
-        case 9: return Get(QuestWNum(3));
-        case 10: return Get(QuestWNum(4));
+        case 0: return Stored("DayEvent");
+        case 1: return Stored(QuestDNum(0));
+        case 2: return Stored(QuestDNum(9));
+        case 3: return Stored("NewbieQ_3");
+        case 4: return Stored(QuestDNum(5));
+        case 5: return Stored(QuestWNum(9));
+        case 6: return Stored(FamePassOk(0)) > 0 ? 1 : 0;
+        case 7: return Stored(QuestDNum(8));
+        case 8: return Stored(QuestWNum(2));
+        case 9: return Stored(QuestWNum(3));
+        case 10: return Stored(QuestWNum(4));
         case 11: return GearSum(0);
         case 12: return GearSum(1);
-        case 13: return Get("TtowerF");
-        case 14: return Get("BF01Best") > 0 ? 1 : 0;
-        case 15: return Get(QuestWNum(6));
-        case 16: return Get("LastStage") > 50 ? 1 : 0;
+        case 13: return Stored("TtowerF");
+        case 14: return Stored("BF01Best") > 0 ? 1 : 0;
+        case 15: return Stored(QuestWNum(6));
+        case 16: return Stored("LastStage") > 50 ? 1 : 0;
         default: return 1;
     }
 }

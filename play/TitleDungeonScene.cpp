@@ -21,17 +21,13 @@
 using engine::GameObject;
 using scenebuild::Decoration;
 using scenebuild::Label;
+using scenebuild::NamedControl;
 using scenebuild::Picture;
 using scenebuild::Ui;
 
 namespace {
 
 std::string Num(int v) { return std::to_string(v); }
-
-GameObject& Control(const std::string& name, GameObject& parent, float x, float y, float w, float h,
-                    std::function<void()> onClick) {
-    return scenebuild::Control(name, parent, x, y, w, h, "UI/Btn_" + name, std::move(onClick)).gameObject();
-}
 
 GameObject& Popup(const std::string& name, GameObject& canvas, float h = 900) {
     return Picture(name, canvas, 0, 0, 640, h, "UI/Popup_" + name, false).gameObject();
@@ -78,7 +74,7 @@ GameObject& BoxMask(const std::string& name, GameObject& popup) {
 
 void BuildModeButtons(TitleDungeonScript& d, GameObject& page) {
     auto mode = [&](const std::string& name, const std::string& lock, float x, float y, std::function<void()> open) {
-        GameObject& b = Control(name, page, x, y, 200, 110, std::move(open));
+        GameObject& b = NamedControl(name, page, x, y, 200, 110, std::move(open)).gameObject();
         return std::make_pair(b.ref(), Decoration(lock, b, 0, 0, 200, 110, "UI/Lock_Mode").gameObject().ref());
     };
     auto text = [](const std::string& name, GameObject& o, float y) {
@@ -139,11 +135,11 @@ void BuildStagePopup(TitleDungeonScript& d, GameObject& canvas) {
                 d.StageRewardStoneTxt.push_back(Label("StageRewardStone" + Num(s) + "Txt", stone, 0, -50, 90, 30, "", 18));
             }
     }
-    Control("PopUpStageNext_0", p, -200, -150, 90, 90, [&d] { d.PopUpStageNext(0); });
-    Control("PopUpStageNext_1", p, 200, -150, 90, 90, [&d] { d.PopUpStageNext(1); });
-    GameObject& start = Control("ModeStart", p, 0, -350, 240, 90, [&d] { d.ModeStart(); });
+    NamedControl("PopUpStageNext_0", p, -200, -150, 90, 90, [&d] { d.PopUpStageNext(0); });
+    NamedControl("PopUpStageNext_1", p, 200, -150, 90, 90, [&d] { d.PopUpStageNext(1); });
+    GameObject& start = NamedControl("ModeStart", p, 0, -350, 240, 90, [&d] { d.ModeStart(); }).gameObject();
     d.StageStartButton = start.GetComponent<engine::Button>();
-    Control("PopUpClose", p, 280, 410, 70, 70, [&d] { d.PopUpClose(); });
+    NamedControl("PopUpClose", p, 280, 410, 70, 70, [&d] { d.PopUpClose(); });
 }
 
 void BuildSanctuaryPopup(TitleDungeonScript& d, GameObject& canvas) {
@@ -157,9 +153,9 @@ void BuildSanctuaryPopup(TitleDungeonScript& d, GameObject& canvas) {
     d.SanctuaryNameTxt = Label("SanctuaryNameTxt", p, 0, 440, 500, 50, "", 30);
     d.SanctuaryReward1Txt = Label("SanctuaryReward1Txt", p, -150, -330, 200, 30, "", 20);
     d.SanctuaryReward2Txt = Label("SanctuaryReward2Txt", p, 0, -330, 200, 30, "", 20);
-    Control("PopUpRankings", p, -220, -420, 150, 70, [&d] { d.PopUpRankings(); });
-    Control("ModeStart", p, 80, -420, 240, 80, [&d] { d.ModeStart(); });
-    Control("PopUpClose", p, 280, 460, 70, 70, [&d] { d.PopUpClose(); });
+    NamedControl("PopUpRankings", p, -220, -420, 150, 70, [&d] { d.PopUpRankings(); });
+    NamedControl("ModeStart", p, 80, -420, 240, 80, [&d] { d.ModeStart(); });
+    NamedControl("PopUpClose", p, 280, 460, 70, 70, [&d] { d.PopUpClose(); });
 }
 
 void BuildTtowerPopup(TitleDungeonScript& d, GameObject& canvas) {
@@ -186,10 +182,10 @@ void BuildTtowerPopup(TitleDungeonScript& d, GameObject& canvas) {
     Label("TtowerPartyTxt2", party, 30, 0, 150, 30, "", 18);
     d.TtowerPartyOb = party.ref();
     d.TtowerRankTxt = Label("TtowerRankTxt", p, -220, 330, 180, 60, "", 20);
-    GameObject& start = Control("ModeStart", p, 0, -420, 240, 80, [&d] { d.ModeStart(); });
+    GameObject& start = NamedControl("ModeStart", p, 0, -420, 240, 80, [&d] { d.ModeStart(); }).gameObject();
     Label("TtowerCostTxt", start, 0, 0, 220, 40, "", 24);
     d.TtowerStartOb = start.ref();
-    Control("PopUpClose", p, 280, 460, 70, 70, [&d] { d.PopUpClose(); });
+    NamedControl("PopUpClose", p, 280, 460, 70, 70, [&d] { d.PopUpClose(); });
 }
 
 // The sanctuary's rankings: the top 50 the hub draws, and the player's own row.
@@ -205,7 +201,7 @@ void BuildRankingsPopup(TitleDungeonScript& d, TitleManager& tm, GameObject& can
     d.RankingsNameTxt = Label("RankingsNameTxt", own, 10, 0, 200, 40, "", 22);
     d.RankingsNameTxt->supportRichText = false;
     d.RankingsFloorTxt = Label("RankingsFloorTxt", own, 220, 0, 180, 40, "", 22);
-    Control("PopUpRankingClose", p, 280, 460, 70, 70, [&d] { d.PopUpRankingClose(); });
+    NamedControl("PopUpRankingClose", p, 280, 460, 70, 70, [&d] { d.PopUpRankingClose(); });
 }
 
 // A seasonal board inside its mode's pop-up: the rows, the own row below them, this season's text at the top
@@ -227,8 +223,8 @@ void BuildMtowerPopups(TitleDungeonScript& d, TitleManager& tm, GameObject& canv
     BuildSeasonBoard(p, "Mtower", 370, -90, 200, -250, tm.MtowerBoardOb, tm.MtowerMyRankTxt, tm.MtowerIconOb,
                      tm.MtowerMyNameTxt, tm.MtowerMyScoreTxt, tm.MtowerSeasonTxt, tm.MtowerPrevSeasonTxt);
     for (int t = 0; t < 3; ++t) {
-        GameObject& tab = Control("PopUpMtowerScore_" + Num(t), p, -200.0f + 200.0f * t, 430, 190, 70,
-                                  [&d, t] { d.PopUpMtowerScore(t); });
+        GameObject& tab = NamedControl("PopUpMtowerScore_" + Num(t), p, -200.0f + 200.0f * t, 430, 190, 70,
+                                  [&d, t] { d.PopUpMtowerScore(t); }).gameObject();
         d.MtowerTabOb.push_back(Decoration("MtowerTabOb" + Num(t), tab, 0, 0, 190, 70, "UI/Tab_On", false).gameObject().ref());
         // Panel: 0 score, 1 wave text, 2 to 4 the team slots, 5 the box marker.
         GameObject& panel = Ui("PopUpMtowerScoreOb" + Num(t), p, 0, 0, 600, 700, false);
@@ -236,26 +232,26 @@ void BuildMtowerPopups(TitleDungeonScript& d, TitleManager& tm, GameObject& canv
         Label("MtowerWaveTxt" + Num(t), panel, 0, 240, 500, 40, "", 22);
         for (int k = 0; k < 3; ++k) {
             const int s = 3 * t + k;
-            GameObject& slot = Control("PopUpMtowerHeroSet_" + Num(s), panel, -180.0f + 180.0f * k, 120, 150,
-                                       130, [&d, s] { d.PopUpMtowerHeroSet(s); });
+            GameObject& slot = NamedControl("PopUpMtowerHeroSet_" + Num(s), panel, -180.0f + 180.0f * k, 120, 150,
+                                       130, [&d, s] { d.PopUpMtowerHeroSet(s); }).gameObject();
             GameObject& face = Ui("MtowerSlot" + Num(s), slot, 0, 0, 150, 130, false);
             HeroFace(face, "MtowerSlot" + Num(s));
         }
         Decoration("MtowerBoxMark" + Num(t), panel, 250, 240, 40, 40, "UI/Icon_Exclamation", false);
         d.PopUpMtowerScoreOb.push_back(panel.ref());
     }
-    Control("PopUpMtowerRward_0", p, 30, -340, 160, 70, [&d] { d.PopUpMtowerRward(0); });
-    Control("PopUpMtowerRanking", p, 220, -340, 160, 70, [&d] { d.PopUpMtowerRanking(); });
-    Control("ModeStart", p, 0, -430, 240, 70, [&d] { d.ModeStart(); });
-    Control("PopUpClose", p, 280, 460, 70, 70, [&d] { d.PopUpClose(); });
+    NamedControl("PopUpMtowerRward_0", p, 30, -340, 160, 70, [&d] { d.PopUpMtowerRward(0); });
+    NamedControl("PopUpMtowerRanking", p, 220, -340, 160, 70, [&d] { d.PopUpMtowerRanking(); });
+    NamedControl("ModeStart", p, 0, -430, 240, 70, [&d] { d.ModeStart(); });
+    NamedControl("PopUpClose", p, 280, 460, 70, 70, [&d] { d.PopUpClose(); });
 
     GameObject& pick = Popup("PopUpMtowerHeroSetOb", canvas, 400);
     for (int i = 0; i < 4; ++i) {
-        GameObject& c = Control("MtowerHeroSetting_" + Num(i), pick, -225.0f + 150.0f * i, 20, 130, 150,
-                                [&d, i] { d.MtowerHeroSetting(i); });
+        GameObject& c = NamedControl("MtowerHeroSetting_" + Num(i), pick, -225.0f + 150.0f * i, 20, 130, 150,
+                                [&d, i] { d.MtowerHeroSetting(i); }).gameObject();
         HeroFace(c, "MtowerCandidate" + Num(i));
     }
-    Control("PopUpMtowerHeroSetClose", pick, 280, 160, 70, 70, [&d] { d.PopUpMtowerHeroSetClose(); });
+    NamedControl("PopUpMtowerHeroSetClose", pick, 280, 160, 70, 70, [&d] { d.PopUpMtowerHeroSetClose(); });
     d.PopUpMtowerHeroSetOb = pick.ref();
 
     GameObject& boxes = Popup("PopUpMtowerRwardOb", canvas, 500);
@@ -265,13 +261,13 @@ void BuildMtowerPopups(TitleDungeonScript& d, TitleManager& tm, GameObject& canv
         GameObject& list = Ui("PopUpMtowerBox" + Num(t + 1) + "Ob",
                               BoxMask("MtowerBoxMask" + Num(t + 1), boxes), 0, -20, 10, 200, false);
         for (int i = 0; i < challengetables::kTowerBoxes; ++i) {
-            GameObject& box = Control("PopUpMtowerBox_" + Num(i), list, -180.0f + 180.0f * i, 0, 170, 200,
-                                      [&d, i] { d.PopUpMtowerBox(i); });
+            GameObject& box = NamedControl("PopUpMtowerBox_" + Num(i), list, -180.0f + 180.0f * i, 0, 170, 200,
+                                      [&d, i] { d.PopUpMtowerBox(i); }).gameObject();
             WaveBox(box, "MtowerBox" + Num(t + 1) + "_" + Num(i));
         }
         *lists[t] = list.ref();
     }
-    Control("PopUpMtowerRwardClose", boxes, 280, 210, 70, 70, [&d] { d.PopUpMtowerRwardClose(); });
+    NamedControl("PopUpMtowerRwardClose", boxes, 280, 210, 70, 70, [&d] { d.PopUpMtowerRwardClose(); });
 }
 
 void BuildBattleFieldPopup(TitleDungeonScript& d, TitleManager& tm, GameObject& canvas) {
@@ -282,14 +278,14 @@ void BuildBattleFieldPopup(TitleDungeonScript& d, TitleManager& tm, GameObject& 
     d.BattleFieldWaveTxt = Label("BattleFieldWaveTxt", p, 0, 400, 500, 50, "", 28);
     GameObject& list = Ui("PopUpBattleFieldBoxOb", BoxMask("BattleFieldBoxMask", p), 0, -20, 10, 200);
     for (int i = 0; i < challengetables::kBattleFieldBoxes; ++i) {
-        GameObject& box = Control("PopUpBattleFieldBox_" + Num(i), list, -180.0f + 180.0f * i, 0, 170, 200,
-                                  [&d, i] { d.PopUpBattleFieldBox(i); });
+        GameObject& box = NamedControl("PopUpBattleFieldBox_" + Num(i), list, -180.0f + 180.0f * i, 0, 170, 200,
+                                  [&d, i] { d.PopUpBattleFieldBox(i); }).gameObject();
         WaveBox(box, "BattleFieldBox" + Num(i));
     }
     d.PopUpBattleFieldBoxOb = list.ref();
-    Control("PopUpBFRanking", p, 200, -340, 180, 70, [&d] { d.PopUpBFRanking(); });
-    Control("ModeStart", p, 0, -430, 240, 70, [&d] { d.ModeStart(); });
-    Control("PopUpClose", p, 280, 460, 70, 70, [&d] { d.PopUpClose(); });
+    NamedControl("PopUpBFRanking", p, 200, -340, 180, 70, [&d] { d.PopUpBFRanking(); });
+    NamedControl("ModeStart", p, 0, -430, 240, 70, [&d] { d.ModeStart(); });
+    NamedControl("PopUpClose", p, 280, 460, 70, 70, [&d] { d.PopUpClose(); });
 }
 
 // A season's rank-reward pop-up (POPUP + "RankRewardOb") with its trophy and claim button (POPUP +
@@ -314,10 +310,10 @@ void BuildRankReward(const std::string& popup, const std::string& texts, GameObj
     r.name = Label(texts + "NameTxt", p, -150, 0, 260, 40, "", 22);
     r.rank = Label(texts + "RankTxt", p, 150, 0, 200, 40, "", 22);
     r.reward = Label(texts + "RewardTxt", p, 0, -70, 300, 40, "", 24);
-    GameObject& button = Control(popup + "RankButtonOb", p, 0, -200, 240, 80, std::move(onClaim));
+    GameObject& button = NamedControl(popup + "RankButtonOb", p, 0, -200, 240, 80, std::move(onClaim)).gameObject();
     button.SetActive(false);
     r.button = button.ref();
-    Control(close, p, 280, 260, 70, 70, std::move(onClose));
+    NamedControl(close, p, 280, 260, 70, 70, std::move(onClose));
 }
 
 }  // namespace

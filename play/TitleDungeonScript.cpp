@@ -11,6 +11,7 @@
 #include "core/Stores.h"
 #include "lobby/BoardLabels.h"
 #include "lobby/LobbyTexts.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/TitleManager.h"
 #include "platform/engine/FieldList.h"
 #include "platform/engine/Format.h"
@@ -20,6 +21,10 @@
 
 using battleui::SetText;
 using battleui::Show;
+using lobbyui::Korean;
+using lobbyui::Se;
+using lobbyui::SetInteractable;
+using lobbyui::Stored;
 namespace ct = challengetables;
 
 namespace {
@@ -27,15 +32,7 @@ namespace {
 // The floor buttons stand at 1.2 times the campaign map's stage buttons.
 constexpr float kFloorScale = 1.2f;
 
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
-int Stored(const char* key) { return core::Scrambled().GetInt(key); }
-void Se(const char* clip) { SoundManager::instance().PlaySe(clip); }
 std::string Num(int v) { return std::to_string(v); }
-
-void SetInteractable(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o)
-        if (auto* b = o->GetComponent<engine::Button>()) b->interactable = on;
-}
 
 // Spot of a floor: 2 every fifth floor but one, 3 every fifth, else 1.
 int FloorSpot(int floor) { return floor % 5 == 4 ? 2 : (floor % 5 == 0 ? 3 : 1); }

@@ -8,6 +8,7 @@
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
 #include "lobby/BoardLabels.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
 #include "platform/engine/Format.h"
@@ -18,13 +19,13 @@ using battleui::Child;
 using battleui::SetSprite;
 using battleui::SetText;
 using battleui::Show;
+using lobbyui::Korean;
+using lobbyui::Se;
+using lobbyui::Stored;
 namespace ct = challengetables;
 
 namespace {
 
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
-int Stored(const std::string& key) { return core::Scrambled().GetInt(key); }
-void Se(const char* clip) { SoundManager::instance().PlaySe(clip); }
 std::string Num(int v) { return std::to_string(v); }
 std::string Portrait(int hero) { return "Army/Hero_Ch" + engine::format::Number(int64_t{hero}, "000"); }
 std::string SlotKey(int slot) { return "HeroMSlot_" + Num(slot); }

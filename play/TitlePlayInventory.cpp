@@ -6,15 +6,17 @@
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
 #include "platform/engine/Format.h"
 #include "play/IdleHuntRules.h"
 #include "play/TitlePlayScript.h"
 
+using lobbyui::Se;
+using lobbyui::Stored;
+
 namespace {
-void Play(const char* clip) { SoundManager::instance().PlaySe(clip); }
-int Get(const std::string& key) { return core::Scrambled().GetInt(key); }
 
 // The store key of item slot s of the item tab.
 std::string ItemKey(int slot) {
@@ -38,16 +40,16 @@ void TitlePlayScript::invenSetting() {
         {&GoldTxt, "Gold"}, {&EvolveTxt, "Evolve"}, {&MithrilTxt, "Mithril"}, {&ExpTxt, "Exp"},
         {&GemTxt, "Cash"},  {&Key_BTxt, "KeyB"},    {&Key_STxt, "KeyS"},       {&Key_GTxt, "KeyG"}};
     for (const auto& [label, key] : currencies) {
-        const int v = Get(key);
+        const int v = Stored(key);
         battleui::SetText(*label, v <= 0 ? std::string("0") : engine::format::Thousands(v));
     }
     for (int s = 0; s < static_cast<int>(itemInvenOb.size()) && s < 17; ++s) {
-        const int count = Get(ItemKey(s));
+        const int count = Stored(ItemKey(s));
         DrawSlot(itemInvenOb[s].get(), count);
         if (s < 6) battleui::Show(battleui::Child(itemInvenOb[s], {2}), count > 0);
     }
     bool usable = false;
-    for (int s = 0; s < 6; ++s) usable = usable || Get(core::keys::ItemInven(s)) > 0;
+    for (int s = 0; s < 6; ++s) usable = usable || Stored(core::keys::ItemInven(s)) > 0;
     if (TitleManager* hub = _TitleManager.get()) {
         if (usable)
             hub->WowPoint(7);
@@ -55,13 +57,13 @@ void TitlePlayScript::invenSetting() {
             hub->WowOutPoint(7);
     }
     for (int k = 0; k < static_cast<int>(heroInvenOb.size()) && k < 12; ++k)
-        DrawSlot(heroInvenOb[k].get(), Get(core::keys::HeroPiece(core::keys::kHeroIds[k])));
+        DrawSlot(heroInvenOb[k].get(), Stored(core::keys::HeroPiece(core::keys::kHeroIds[k])));
     for (int k = 0; k < static_cast<int>(atifactInvenOb.size()) && k < core::keys::kArtifactCount; ++k)
-        DrawSlot(atifactInvenOb[k].get(), Get(core::keys::ArtiPiece(k + 1)));
+        DrawSlot(atifactInvenOb[k].get(), Stored(core::keys::ArtiPiece(k + 1)));
 }
 
 void TitlePlayScript::PopUpInven() {
-    Play("IE001");
+    Se("IE001");
     battleui::Show(PopupBg, true);
     battleui::Show(PopupInvenOb, true);
     battleui::Show(PopupInvenInfoOb, false);
@@ -69,7 +71,7 @@ void TitlePlayScript::PopUpInven() {
 }
 
 void TitlePlayScript::PopUpInvenOn(int _num) {
-    Play("IE001");
+    Se("IE001");
     if (_num >= 0 && _num <= 2) {
         battleui::Show(itemInven, _num == 0);
         battleui::Show(heroInven, _num == 1);
@@ -128,11 +130,11 @@ void TitlePlayScript::PopUpInvenButton(int _num) {
 
 void TitlePlayScript::InvenInfo(int _num) {
     if (_num == 0) {
-        Play("IE002");
+        Se("IE002");
         battleui::Show(PopupInvenInfoOb, false);
         return;
     }
-    Play("IE001");
+    Se("IE001");
     battleui::Show(PopupInvenInfoOb, true);
     GameData& data = GameData::Instance();
     battleui::SetText(battleui::Child(PopupInvenInfoOb, {0}), data.ItemNameSet(_num));

@@ -7,6 +7,7 @@
 #include "core/Stores.h"
 #include "heroes/TitleHeroScript.h"
 #include "lobby/Exclamation.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/NestedScrollManager.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
@@ -16,9 +17,10 @@
 #include "play/NewbieQuestTable.h"
 #include "play/TitlePlayScript.h"
 
+using lobbyui::Korean;
+using lobbyui::Se;
+
 namespace {
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
-void Play(const char* clip) { SoundManager::instance().PlaySe(clip); }
 
 struct TutorialStep {
     const char* kr;
@@ -132,7 +134,7 @@ void TitlePlayScript::NewbieQuest(int _Qnum) {
 }
 
 void TitlePlayScript::NewbieQuestGet() {
-    Play("IE001");
+    Se("IE001");
     const int a = core::Scrambled().GetInt("NewbieQ");
     if (a < 0 || a > 17) return;
     const newbie::Step& step = newbie::kChain[a];

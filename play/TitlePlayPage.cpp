@@ -19,32 +19,20 @@
 #include "play/TitleStageBt_Hunt.h"
 
 using engine::GameObject;
+using scenebuild::Decoration;
 using scenebuild::Label;
+using scenebuild::NamedControl;
 using scenebuild::Picture;
 using scenebuild::Ui;
 
 namespace {
 
-engine::Button& Control(const std::string& name, GameObject& parent, float x, float y, float w, float h,
-                        const std::string& caption, std::function<void()> onClick) {
-    engine::Button& button = scenebuild::Control(name, parent, x, y, w, h, "UI/Btn_" + name, std::move(onClick));
-    if (!caption.empty()) Label(name + "Caption", button.gameObject(), 0, 0, w, h, caption, 22);
-    return button;
-}
-
-// A picture that lets presses through to what lies under it.
-GameObject& Deco(const std::string& name, GameObject& parent, float x, float y, float w, float h,
-                 const std::string& sprite, bool active = true) {
-    engine::Image& image = Picture(name, parent, x, y, w, h, sprite, active);
-    image.raycastTarget = false;
-    return image.gameObject();
-}
-
 void BuildMap(TitlePlayScript& play, GameObject& frame) {
     for (int k = 0; k < 7; ++k) {
-        GameObject& f = Deco("StageOb" + std::to_string(k), frame, 0, 0, 720, 760, "Bg/Map_Frame0" + std::to_string(k));
-        Deco("StageOb" + std::to_string(k) + "Normal", f, 0, 0, 720, 760, "Bg/Map_Normal");
-        Deco("StageOb" + std::to_string(k) + "Elite", f, 0, 0, 720, 760, "Bg/Map_Elite", false);
+        GameObject& f = Decoration("StageOb" + std::to_string(k), frame, 0, 0, 720, 760,
+                                   "Bg/Map_Frame0" + std::to_string(k)).gameObject();
+        Decoration("StageOb" + std::to_string(k) + "Normal", f, 0, 0, 720, 760, "Bg/Map_Normal");
+        Decoration("StageOb" + std::to_string(k) + "Elite", f, 0, 0, 720, 760, "Bg/Map_Elite", false);
         play.StageOb.push_back(f.ref());
     }
     GameObject& viewObject = Picture("MapView", frame, 0, 30, 720, 760, "").gameObject();
@@ -68,8 +56,8 @@ void BuildMap(TitlePlayScript& play, GameObject& frame) {
                                   (chapter - 1) * TitlePlayScript::kPageHeight, 720, TitlePlayScript::kPageHeight,
                                   false);
             page.GetComponent<engine::RectTransform>()->pivot = {0, 0};
-            Deco("MapArt" + std::to_string(chapter), page, 360, 500, 720, 1000,
-                 "Bg/Map_Chapter" + std::to_string((chapter - 1) % 10 + 1));
+            Decoration("MapArt" + std::to_string(chapter), page, 360, 500, 720, 1000,
+                       "Bg/Map_Chapter" + std::to_string((chapter - 1) % 10 + 1));
             page.AddComponent<BgStageBtScript>().mapChapter = chapter;
         }
     }
@@ -78,30 +66,31 @@ void BuildMap(TitlePlayScript& play, GameObject& frame) {
 }
 
 void BuildHeader(TitlePlayScript& play, GameObject& frame) {
-    GameObject& header = Deco("MapInfoUIOb", frame, 0, 470, 720, 110, "UI/Map_Header");
-    GameObject& badge = Deco("MapInfoUIObBadge", header, -300, 0, 90, 90, "");
-    Deco("MapInfoUIObNormal", badge, 0, 0, 90, 90, "UI/Map_BadgeNormal");
-    Deco("MapInfoUIObElite", badge, 0, 0, 90, 90, "UI/Map_BadgeElite", false);
+    GameObject& header = Decoration("MapInfoUIOb", frame, 0, 470, 720, 110, "UI/Map_Header").gameObject();
+    GameObject& badge = Decoration("MapInfoUIObBadge", header, -300, 0, 90, 90, "").gameObject();
+    Decoration("MapInfoUIObNormal", badge, 0, 0, 90, 90, "UI/Map_BadgeNormal");
+    Decoration("MapInfoUIObElite", badge, 0, 0, 90, 90, "UI/Map_BadgeElite", false);
     play.MapTitleTxt = Label("MapTitleTxt", header, 20, 20, 460, 44, "", 28);
     play.MapProgressTxt = Label("MapProgressTxt", header, 20, -24, 460, 40, "", 24);
     play.MapInfoUIOb = header.ref();
 
-    GameObject& hard = Deco("HardModeOb", frame, -280, 380, 100, 60, "");
-    Deco("HardModeObElite", hard, 0, 0, 100, 60, "UI/Map_HardElite", false);
-    Deco("HardModeObEliteGlow", hard, 0, 0, 100, 60, "UI/Map_HardEliteGlow", false);
-    Deco("HardModeObNormal", hard, 0, 0, 100, 60, "UI/Map_HardNormal");
+    GameObject& hard = Decoration("HardModeOb", frame, -280, 380, 100, 60, "").gameObject();
+    Decoration("HardModeObElite", hard, 0, 0, 100, 60, "UI/Map_HardElite", false);
+    Decoration("HardModeObEliteGlow", hard, 0, 0, 100, 60, "UI/Map_HardEliteGlow", false);
+    Decoration("HardModeObNormal", hard, 0, 0, 100, 60, "UI/Map_HardNormal");
     play.HardModeOb = hard.ref();
-    GameObject& battle = Deco("BattleOb", frame, -160, 380, 100, 60, "");
-    Deco("BattleObElite", battle, 0, 0, 100, 60, "UI/Map_BattleElite", false);
-    Deco("BattleObNormal", battle, 0, 0, 100, 60, "UI/Map_BattleNormal");
+    GameObject& battle = Decoration("BattleOb", frame, -160, 380, 100, 60, "").gameObject();
+    Decoration("BattleObElite", battle, 0, 0, 100, 60, "UI/Map_BattleElite", false);
+    Decoration("BattleObNormal", battle, 0, 0, 100, 60, "UI/Map_BattleNormal");
     play.BattleOb = battle.ref();
 
     TitlePlayScript* p = &play;
-    GameObject& mode = Control("stageSetting", frame, -280, 380, 110, 70, "", [p] { p->stageSetting(); }).gameObject();
+    GameObject& mode =
+        NamedControl("stageSetting", frame, -280, 380, 110, 70, [p] { p->stageSetting(); }).gameObject();
     scenebuild::LocalLabel("stageSettingTxt", mode, 0, 0, 110, 40, "엘리트", "Elite", 22);
-    play.EliteLockOb = Deco("EliteLockOb", mode, 0, 0, 110, 70, "UI/Icon_Lock").ref();
+    play.EliteLockOb = Decoration("EliteLockOb", mode, 0, 0, 110, 70, "UI/Icon_Lock").gameObject().ref();
     GameObject& rankings =
-        Control("PopUpRankings", frame, 100, 380, 110, 70, "", [p] { p->PopUpRankings(); }).gameObject();
+        NamedControl("PopUpRankings", frame, 100, 380, 110, 70, [p] { p->PopUpRankings(); }).gameObject();
     scenebuild::LocalLabel("PopUpRankingsTxt", rankings, 0, 0, 110, 40, "랭킹", "Rank", 22);
 }
 
@@ -114,33 +103,44 @@ void BuildStagePopup(TitlePlayScript& play, TitleManager& tm) {
     play.StageTitleTxt = Label("StageTitleTxt", *pop, 0, 390, 560, 50, "", 34);
     play.StageNameTxt = Label("StageNameTxt", *pop, 0, 340, 560, 40, "", 24);
     for (int k = 0; k < 3; ++k)
-        play.StageStarOb.push_back(
-            Deco("StageStarOb" + std::to_string(k), *pop, -90.0f + 90 * k, 270, 70, 70, "Sprite/Main_Stage_Star01").ref());
-    play.StageNormalBadge = Deco("StageNormalBadge", *pop, -200, 180, 60, 60, "Icon/Common_Energy").ref();
-    play.StageOtherBadge = Deco("StageOtherBadge", *pop, -200, 180, 60, 60, "Icon/Common_EnergyElite", false).ref();
+        play.StageStarOb.push_back(Decoration("StageStarOb" + std::to_string(k), *pop, -90.0f + 90 * k, 270,
+                                              70, 70, "Sprite/Main_Stage_Star01")
+                                       .gameObject()
+                                       .ref());
+    play.StageNormalBadge =
+        Decoration("StageNormalBadge", *pop, -200, 180, 60, 60, "Icon/Common_Energy").gameObject().ref();
+    play.StageOtherBadge =
+        Decoration("StageOtherBadge", *pop, -200, 180, 60, 60, "Icon/Common_EnergyElite", false)
+            .gameObject()
+            .ref();
     play.StageChargeTxt = Label("StageChargeTxt", *pop, -80, 180, 160, 40, "", 26);
-    Deco("StageGoldIcon", *pop, -200, 90, 60, 60, "Icon/Common_Cash_Gold");
+    Decoration("StageGoldIcon", *pop, -200, 90, 60, 60, "Icon/Common_Cash_Gold");
     play.StageGoldTxt = Label("StageGoldTxt", *pop, -90, 90, 160, 40, "", 26);
-    Deco("StageExpIcon", *pop, 60, 90, 60, 60, "Icon/Common_Cash_Exp");
+    Decoration("StageExpIcon", *pop, 60, 90, 60, 60, "Icon/Common_Cash_Exp");
     play.StageExpTxt = Label("StageExpTxt", *pop, 170, 90, 160, 40, "", 26);
     const char* drops[5] = {"Icon/TreasureChest01", "Icon/Result_BlueStar01", "Icon/Common_Cash_Hero",
                             campaignmap::kArtifactRewardIcon, "Sprite/Main_Stage_Star03"};
     const float dropX[5] = {-160, -130, 0, 0, 160};
     for (int k = 0; k < 5; ++k)
-        play.DropOb.push_back(Deco("DropOb" + std::to_string(k), *pop, dropX[k], k == 1 ? -40 : -70, 90, 90, drops[k], false).ref());
-    Control("GameStart", *pop, 0, -220, 260, 90, "", [p] { p->GameStart(); });
+        play.DropOb.push_back(Decoration("DropOb" + std::to_string(k), *pop, dropX[k], k == 1 ? -40 : -70, 90,
+                                         90, drops[k], false)
+                                  .gameObject()
+                                  .ref());
+    NamedControl("GameStart", *pop, 0, -220, 260, 90, [p] { p->GameStart(); });
     scenebuild::LocalLabel("GameStartTxt", *pop, 0, -220, 260, 50, "전투 시작", "START", 30).raycastTarget = false;
     GameObject& skip = Ui("PopupStageSkipOb", *pop, 0, -350, 600, 110, false);
     play.PopupStageSkipOb = skip.ref();
     for (int k = 0; k < 2; ++k) {
         const float x = k == 0 ? -150.0f : 150.0f;
-        Control("GameStartSkip_" + std::to_string(k), skip, x, 0, 260, 90, "", [p, k] { p->GameStartSkip(k); });
+        NamedControl("GameStartSkip_" + std::to_string(k), skip, x, 0, 260, 90,
+                     [p, k] { p->GameStartSkip(k); });
         scenebuild::LocalLabel("GameStartSkip_" + std::to_string(k) + "Txt", skip, x, 15, 260, 40,
                                k == 0 ? "소탕" : "소탕 x2", k == 0 ? "Skip" : "Skip x2", 24)
             .raycastTarget = false;
         play.SkipCostTxt.push_back(Label("SkipCostTxt" + std::to_string(k), skip, x, -20, 200, 36, "", 22));
     }
-    Control("PopUpStageClose", *pop, 280, 410, 70, 70, "X", [p] { p->PopUpStageClose(); });
+    NamedControl(
+        "PopUpStageClose", *pop, 280, 410, 70, 70, "X", [p] { p->PopUpStageClose(); }, 22);
 }
 
 void BuildRankingsPopup(TitlePlayScript& play, TitleManager& tm) {
@@ -149,13 +149,15 @@ void BuildRankingsPopup(TitlePlayScript& play, TitleManager& tm) {
     TitlePlayScript* p = &play;
     GameObject& pop = Picture("PopupRankingsOb", *shade, 0, 0, 640, 900, "UI/Popup_PopupRankingsOb", false).gameObject();
     play.PopupRankingsOb = pop.ref();
-    play.RankTabNormal = Control("PopUpRankingboard_0", pop, -150, 390, 260, 70, "", [p] { p->PopUpRankingboard(0); })
-                             .gameObject()
-                             .ref();
+    play.RankTabNormal =
+        NamedControl("PopUpRankingboard_0", pop, -150, 390, 260, 70, [p] { p->PopUpRankingboard(0); })
+            .gameObject()
+            .ref();
     scenebuild::LocalLabel("PopUpRankingboard_0Txt", pop, -150, 390, 260, 40, "노말", "Normal", 24).raycastTarget = false;
-    play.RankTabElite = Control("PopUpRankingboard_1", pop, 150, 390, 260, 70, "", [p] { p->PopUpRankingboard(1); })
-                            .gameObject()
-                            .ref();
+    play.RankTabElite =
+        NamedControl("PopUpRankingboard_1", pop, 150, 390, 260, 70, [p] { p->PopUpRankingboard(1); })
+            .gameObject()
+            .ref();
     scenebuild::LocalLabel("PopUpRankingboard_1Txt", pop, 150, 390, 260, 40, "엘리트", "Elite", 24).raycastTarget = false;
     play.RankMyRankTxt = Label("RankMyRankTxt", pop, -220, -380, 120, 40, "", 24);
     play.RankMyNameTxt = Label("RankMyNameTxt", pop, 0, -380, 240, 40, "", 24);
@@ -163,7 +165,8 @@ void BuildRankingsPopup(TitlePlayScript& play, TitleManager& tm) {
     // The hub draws the two campaign boards' rows here, and the player's portrait beside the own row.
     tm.RankingBoardOb = BuildBoardRows(pop, "RankingBoardOb").ref();
     tm.MyRankIconOb = BuildPhoto("MyRankIconOb", pop, -140, -380, 56, "Rank").ref();
-    Control("PopUpStageClose", pop, 280, 410, 70, 70, "X", [p] { p->PopUpStageClose(); });
+    NamedControl(
+        "PopUpStageClose", pop, 280, 410, 70, 70, "X", [p] { p->PopUpStageClose(); }, 22);
 }
 
 }  // namespace
@@ -186,7 +189,7 @@ void BuildPlayPage(TitleManager& tm) {
     engine::Transform* page = frame->transform().parent();
     if (engine::Transform* key = page ? page->Find("StarKey") : nullptr) {
         TitlePlayScript* p = &play;
-        Control("StarGetKey_1", key->gameObject(), 0, 0, 150, 110, "", [p] { p->StarGetKey(1); });
+        NamedControl("StarGetKey_1", key->gameObject(), 0, 0, 150, 110, [p] { p->StarGetKey(1); });
         play.StarGetKeyTxt = Label("StarGetKeyTxt", key->gameObject(), 0, 10, 150, 30, "", 18);
     }
 

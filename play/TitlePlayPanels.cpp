@@ -15,8 +15,10 @@
 #include "play/TitlePlayScript.h"
 
 using engine::GameObject;
+using scenebuild::Decoration;
 using scenebuild::Label;
 using scenebuild::LocalLabel;
+using scenebuild::NamedControl;
 using scenebuild::Picture;
 using scenebuild::Ui;
 
@@ -24,19 +26,9 @@ namespace {
 
 using Ref = engine::Ref<GameObject>;
 
-engine::Button& Control(const std::string& name, GameObject& parent, float x, float y, float w, float h,
-                        const std::string& caption, std::function<void()> onClick) {
-    engine::Button& button = scenebuild::Control(name, parent, x, y, w, h, "UI/Btn_" + name, std::move(onClick));
-    if (!caption.empty()) Label(name + "Caption", button.gameObject(), 0, 0, w, h, caption, 20);
-    return button;
-}
-GameObject& Deco(const std::string& name, GameObject& parent, float x, float y, float w, float h,
-                 const std::string& sprite, bool active = true) {
-    return scenebuild::Decoration(name, parent, x, y, w, h, sprite, active).gameObject();
-}
 engine::Slider& Bar(const std::string& name, GameObject& parent, float x, float y, float w, float h) {
     GameObject& o = Ui(name, parent, x, y, w, h);
-    Deco(name + "Fill", o, 0, 0, w, h, "UI/Bar_Fill");
+    Decoration(name + "Fill", o, 0, 0, w, h, "UI/Bar_Fill");
     return o.AddComponent<engine::Slider>();
 }
 std::string N(int k) { return std::to_string(k); }
@@ -57,14 +49,14 @@ void BuildPageControls(TitleManager& tm, TitlePlayScript& p, GameObject& page) {
     p.maxUi_R = more.ref();
     const GameData& data = GameData::Instance();
     auto info = [&](GameObject& parent, int item, float y) {
-        engine::Button& b = Control("OnPopUP_GoldInfo_" + N(item), parent, 0, y, 88, 56, "",
+        engine::Button& b = NamedControl("OnPopUP_GoldInfo_" + N(item), parent, 0, y, 88, 56,
                                     [&tm, item] { tm.OnPopUP_GoldInfo(item); });
         Label("OnPopUP_GoldInfo_" + N(item) + "Txt", b.gameObject(), 0, 0, 88, 56, data.ItemNameSet(item), 14);
     };
     info(side, 18, -70);
     for (int k = 0; k < 3; ++k) info(more, 19 + k, -195.0f - 60.0f * k);
     TitlePlayScript* s = &p;
-    engine::Button& arrow = Control("sideROnOff", side, 0, -160, 60, 40, "", [s] { s->sideROnOff(); });
+    engine::Button& arrow = NamedControl("sideROnOff", side, 0, -160, 60, 40, [s] { s->sideROnOff(); });
     arrow.gameObject().transform().localEulerAngles = {0, 0, 180};
     p.buttonRob = arrow.gameObject().ref();
 
@@ -80,7 +72,7 @@ void BuildPageControls(TitleManager& tm, TitlePlayScript& p, GameObject& page) {
     static constexpr const char* kOps[4] = {"PopUpPass", "PopUpQuest", "PopUpInven", "PopUpAutoPlay"};
     for (int k = 0; k < 4; ++k)
         if (GameObject* frame = battleui::FindDeep(frames, features[k].first))
-            Control(kOps[k], *frame, 0, 0, 150, 110, "", features[k].second).gameObject().transform().SetAsFirstSibling();
+            NamedControl(kOps[k], *frame, 0, 0, 150, 110, features[k].second).gameObject().transform().SetAsFirstSibling();
 }
 
 GameObject& Popup(TitlePlayScript& p, Ref& field, const std::string& name, const std::string& kr,
@@ -88,7 +80,7 @@ GameObject& Popup(TitlePlayScript& p, Ref& field, const std::string& name, const
     GameObject& pop = *field;
     LocalLabel(name + "Title", pop, 0, 410, 560, 50, kr, en, 32);
     TitlePlayScript* s = &p;
-    Control("PopUpClose", pop, 270, 410, 70, 70, "X", [s] { s->PopUpClose(); });
+    NamedControl("PopUpClose", pop, 270, 410, 70, 70, "X", [s] { s->PopUpClose(); }, 20);
     return pop;
 }
 
@@ -98,23 +90,23 @@ void BuildAutoPopup(TitlePlayScript& p) {
     p.autoLvTxt = Label("autoLvTxt", pop, -220, 330, 120, 40, "", 24);
     p.AutoTimeTxt = Label("AutoTimeTxt", pop, 0, 280, 560, 40, "", 24);
     GameObject& spoil = Ui("autoSpoilImg", pop, 0, 130, 240, 200);
-    for (int k = 0; k < 4; ++k) Deco("autoSpoilImg" + N(k), spoil, 0, 0, 240, 200, "UI/Hunt_Box" + N(k), false);
+    for (int k = 0; k < 4; ++k) Decoration("autoSpoilImg" + N(k), spoil, 0, 0, 240, 200, "UI/Hunt_Box" + N(k), false);
     p.autoSpoilImg = spoil.ref();
     static constexpr const char* kIcons[9] = {"Icon/Rank_Exp",      "Icon/Reward_Gold",     "Icon/Reward_Exp",
                                               "Icon/Stone_Weapon0", "Icon/Stone_Weapon1",   "Icon/Stone_Weapon2",
                                               "Icon/Stone_Armour0", "Icon/Stone_Armour1",   "Icon/Stone_Armour2"};
     for (int k = 0; k < 9; ++k) {
         GameObject& slot = Ui("autoInvenOb" + N(k), pop, -240.0f + 120.0f * (k % 5), k < 5 ? -40.0f : -170.0f, 110, 120);
-        Deco("autoInvenOb" + N(k) + "Icon", slot, 0, 15, 80, 80, kIcons[k], false);
+        Decoration("autoInvenOb" + N(k) + "Icon", slot, 0, 15, 80, 80, kIcons[k], false);
         Label("autoInvenOb" + N(k) + "Txt", slot, 0, -45, 110, 28, "", 20);
         p.autoInvenOb.push_back(slot.ref());
     }
     GameObject& fly = Ui("autoItmEffOb", pop, 0, 130, 10, 10);
-    for (int k = 0; k < 9; ++k) Deco("autoItmEffOb" + N(k), fly, 0, 0, 60, 60, kIcons[k]);
+    for (int k = 0; k < 9; ++k) Decoration("autoItmEffOb" + N(k), fly, 0, 0, 60, 60, kIcons[k]);
     p.autoItmEffOb = fly.ref();
-    Control("AutoModeGet", pop, -130, -340, 220, 80, "", [s] { s->AutoModeGet(); });
+    NamedControl("AutoModeGet", pop, -130, -340, 220, 80, [s] { s->AutoModeGet(); });
     LocalLabel("AutoModeGetTxt", *battleui::FindDeep(pop, "AutoModeGet"), 0, 0, 220, 60, "받기", "COLLECT", 24);
-    Control("FastAutoGet", pop, 130, -340, 220, 80, "", [s] { s->FastAutoGet(); });
+    NamedControl("FastAutoGet", pop, 130, -340, 220, 80, [s] { s->FastAutoGet(); });
     LocalLabel("FastAutoGetTxt", *battleui::FindDeep(pop, "FastAutoGet"), 0, 0, 220, 60, "1시간", "1 HOUR", 24);
 }
 
@@ -125,14 +117,14 @@ void QuestRows(TitlePlayScript& p, GameObject& layer, bool weekly) {
     const std::string base = weekly ? "WeekQuestOb" : "DayQuestOb";
     for (int k = 0; k < 10; ++k) {
         GameObject& row = Ui(base + N(k), layer, 0, 300.0f - 62.0f * k, 600, 58);
-        Deco(base + N(k) + "Frame", row, 0, 0, 600, 58, "UI/Quest_Row");
+        Decoration(base + N(k) + "Frame", row, 0, 0, 600, 58, "UI/Quest_Row");
         Label(base + N(k) + "Name", row, -140, 10, 300, 30, "", 18);
-        Control(weekly ? "QuestWeek_" + N(k) : "QuestDay_" + N(k), row, 240, 0, 100, 50, "", [s, k, weekly] {
+        NamedControl(weekly ? "QuestWeek_" + N(k) : "QuestDay_" + N(k), row, 240, 0, 100, 50, [s, k, weekly] {
             weekly ? s->QuestWeek(k) : s->QuestDay(k);
         }).gameObject().SetActive(false);
         engine::Slider& bar = Bar(base + N(k) + "Bar", row, -140, -15, 300, 14);
         Label(base + N(k) + "BarTxt", bar.gameObject(), 0, 0, 300, 20, "", 14);
-        Deco(base + N(k) + "Done", row, 240, 0, 90, 50, "UI/Quest_Done", false);
+        Decoration(base + N(k) + "Done", row, 240, 0, 90, 50, "UI/Quest_Done", false);
         rows.push_back(row.ref());
     }
     // The points bar and its five boxes: 0 box picture, 1 ready glow, 2 closed look, 3 button.
@@ -144,10 +136,10 @@ void QuestRows(TitlePlayScript& p, GameObject& layer, bool weekly) {
     const std::string boxBase = weekly ? "WeekQuestBoxOb" : "DayQuestBoxOb";
     for (int i = 0; i < 5; ++i) {
         GameObject& box = Ui(boxBase + N(i), layer, -224.0f + 112.0f * i, -390, 100, 80);
-        Deco(boxBase + N(i) + "Img", box, 0, 0, 80, 70, "Icon/Quest_Box");
-        Deco(boxBase + N(i) + "Glow", box, 0, 0, 100, 80, "UI/Glow", false);
-        Deco(boxBase + N(i) + "Closed", box, 0, 0, 80, 70, "UI/Quest_BoxClosed");
-        Control(weekly ? "QuestWeekBox_" + N(i) : "QuestDayBox_" + N(i), box, 0, 0, 100, 80, "",
+        Decoration(boxBase + N(i) + "Img", box, 0, 0, 80, 70, "Icon/Quest_Box");
+        Decoration(boxBase + N(i) + "Glow", box, 0, 0, 100, 80, "UI/Glow", false);
+        Decoration(boxBase + N(i) + "Closed", box, 0, 0, 80, 70, "UI/Quest_BoxClosed");
+        NamedControl(weekly ? "QuestWeekBox_" + N(i) : "QuestDayBox_" + N(i), box, 0, 0, 100, 80,
                 [s, i, weekly] { weekly ? s->QuestWeekBox(i) : s->QuestDayBox(i); })
             .gameObject()
             .SetActive(false);
@@ -160,12 +152,12 @@ void BuildQuestPopup(TitlePlayScript& p) {
     TitlePlayScript* s = &p;
     static constexpr const char* kTabs[3][2] = {{"일일", "DAILY"}, {"주간", "WEEKLY"}, {"패스", "PASS"}};
     for (int k = 0; k < 3; ++k) {
-        engine::Button& tab = Control("PopUpQuestLayer_" + N(k), pop, -200.0f + 200.0f * k, 350, 180, 50, "",
+        engine::Button& tab = NamedControl("PopUpQuestLayer_" + N(k), pop, -200.0f + 200.0f * k, 350, 180, 50,
                                       [s, k] { s->PopUpQuestLayer(k); });
         LocalLabel("PopUpQuestLayer_" + N(k) + "Txt", tab.gameObject(), 0, 0, 180, 40, kTabs[k][0], kTabs[k][1], 22);
         if (k < 2) {
-            GameObject& dot = Deco(k == 0 ? "QuestDayPointOb" : "QuestWeekPointOb", tab.gameObject(), 80, 20, 20,
-                                   20, "UI/Icon_Dot", false);
+            GameObject& dot = Decoration(k == 0 ? "QuestDayPointOb" : "QuestWeekPointOb", tab.gameObject(), 80, 20, 20,
+                                   20, "UI/Icon_Dot", false).gameObject();
             (k == 0 ? p.QuestDayPointOb : p.QuestWeekPointOb) = dot.ref();
         }
     }
@@ -175,13 +167,13 @@ void BuildQuestPopup(TitlePlayScript& p) {
     // The pass tab: one row a pass, with its level reached; a row opens the pass pop-up on its pass.
     static constexpr const char* kPasses[2][2] = {{"퀘스트 패스", "QUEST PASS"}, {"랭크 패스", "RANK PASS"}};
     for (int k = 0; k < 2; ++k) {
-        GameObject& row = Control("PopUpPass_" + N(k), third, 0, 200.0f - 220.0f * k, 560, 190, "",
+        GameObject& row = NamedControl("PopUpPass_" + N(k), third, 0, 200.0f - 220.0f * k, 560, 190,
                                   [s, k] {
                                       s->PopUpPass();
                                       if (k == 1) s->PassTap(1);
                                   })
                               .gameObject();
-        Deco("PopUpPass_" + N(k) + "Img", row, -200, 0, 120, 120,
+        Decoration("PopUpPass_" + N(k) + "Img", row, -200, 0, 120, 120,
              k == 0 ? "Icon/TreasureChest21" : "Icon/TreasureChest31");
         LocalLabel("PopUpPass_" + N(k) + "Txt", row, 60, 50, 360, 44, kPasses[k][0], kPasses[k][1], 28);
         TitlePlayScript::TextRef& lv = k == 0 ? p.FamePassLvTxt : p.RankPassLvTxt;
@@ -216,17 +208,17 @@ GameObject& PassRows(TitlePlayScript& p, GameObject& pop, bool rankPass) {
         for (int j = 0; j < 3; ++j) {
             const int num = i * 10 + j;
             const std::string name = (rankPass ? "Pass2Get_" : "PassGet_") + N(num);
-            GameObject& column = Control(name, row, 162.0f + 156.0f * j, 0, 150, kRow - 10, "",
+            GameObject& column = NamedControl(name, row, 162.0f + 156.0f * j, 0, 150, kRow - 10,
                                          [s, num, rankPass] { rankPass ? s->Pass2Get(num) : s->PassGet(num); })
                                      .gameObject();
-            Deco(name + "Frame", column, 0, 0, 150, kRow - 10, "UI/Pass_Cell");
-            Deco(name + "Img", column, 0, 12, 60, 60, "");
+            Decoration(name + "Frame", column, 0, 0, 150, kRow - 10, "UI/Pass_Cell");
+            Decoration(name + "Img", column, 0, 12, 60, 60, "");
             Label(name + "Txt", column, 0, -32, 140, 26, "", 18);
-            Deco(name + "Claimed", column, 55, 25, 36, 36, "UI/Pass_Check", false);
+            Decoration(name + "Claimed", column, 55, 25, 36, 36, "UI/Pass_Check", false);
             // The lock and the glow lie over the cell, light enough to show its picture and amount.
-            Deco(name + "Lock", column, 0, 0, 150, kRow - 10, "UI/Pass_Lock", false)
+            Decoration(name + "Lock", column, 0, 0, 150, kRow - 10, "UI/Pass_Lock", false).gameObject()
                 .GetComponent<engine::Image>()->color = engine::Color(0, 0, 0, 0.35f);
-            Deco(name + "Glow", column, 0, 0, 150, kRow - 10, "UI/Glow", false)
+            Decoration(name + "Glow", column, 0, 0, 150, kRow - 10, "UI/Glow", false).gameObject()
                 .GetComponent<engine::Image>()->color = engine::Color(1, 0.9f, 0.3f, 0.3f);
         }
         if (i == 0) {
@@ -249,17 +241,17 @@ void BuildPassPopup(TitlePlayScript& p) {
     p.PassInfoTxt = Label("PassInfoTxt", pop, 60, -420, 520, 40, "", 16);
     // The tab buttons lie under the tab object, whose children are the two highlights and the two dots.
     for (int k = 0; k < 2; ++k) {
-        engine::Button& tab = Control("PassTap_" + N(k), pop, -30.0f + 180.0f * k, 360, 170, 56, "",
+        engine::Button& tab = NamedControl("PassTap_" + N(k), pop, -30.0f + 180.0f * k, 360, 170, 56,
                                       [s, k] { s->PassTap(k); });
         LocalLabel("PassTap_" + N(k) + "Txt", tab.gameObject(), 0, 0, 170, 40, k == 0 ? "퀘스트" : "랭크",
                    k == 0 ? "QUEST" : "RANK", 20);
     }
     GameObject& taps = Ui("PassTapOb", pop, 60, 360, 360, 60);
     // The highlights underline their tabs, so the tab names stay readable.
-    Deco("PassTapOb0", taps, -90, -30, 170, 8, "UI/Tab_On");
-    Deco("PassTapOb1", taps, 90, -30, 170, 8, "UI/Tab_On", false);
-    Deco("PassTapOb2", taps, -10, 20, 20, 20, "UI/Icon_Dot", false);
-    Deco("PassTapOb3", taps, 170, 20, 20, 20, "UI/Icon_Dot", false);
+    Decoration("PassTapOb0", taps, -90, -30, 170, 8, "UI/Tab_On");
+    Decoration("PassTapOb1", taps, 90, -30, 170, 8, "UI/Tab_On", false);
+    Decoration("PassTapOb2", taps, -10, 20, 20, 20, "UI/Icon_Dot", false);
+    Decoration("PassTapOb3", taps, 170, 20, 20, 20, "UI/Icon_Dot", false);
     p.PassTapOb = taps.ref();
     p.PassList1Ob = PassRows(p, pop, false).ref();
     GameObject& list2 = PassRows(p, pop, true);
@@ -279,7 +271,7 @@ void BuildInvenPopup(TitlePlayScript& p) {
             Label(currencies[k].second, pop, -225.0f + 150.0f * (k % 4), k < 4 ? 340.0f : 300.0f, 140, 30, "0", 18);
     static constexpr const char* kTabs[3][2] = {{"아이템", "ITEMS"}, {"영웅", "HEROES"}, {"유물", "ARTIFACTS"}};
     for (int k = 0; k < 3; ++k) {
-        engine::Button& tab = Control("PopUpInvenOn_" + N(k), pop, -200.0f + 200.0f * k, 250, 180, 50, "",
+        engine::Button& tab = NamedControl("PopUpInvenOn_" + N(k), pop, -200.0f + 200.0f * k, 250, 180, 50,
                                       [s, k] { s->PopUpInvenOn(k); });
         LocalLabel("PopUpInvenOn_" + N(k) + "Txt", tab.gameObject(), 0, 0, 180, 40, kTabs[k][0], kTabs[k][1], 20);
     }
@@ -290,14 +282,14 @@ void BuildInvenPopup(TitlePlayScript& p) {
             const float x = -240.0f + 120.0f * (k % 5), y = 240.0f - 125.0f * (k / 5);
             GameObject* slot;
             if (items)
-                slot = &Control("PopUpInvenButton_" + N(k), tab, x, y, 110, 115, "",
-                                [s, k] { s->PopUpInvenButton(k); })
+                slot = &NamedControl("PopUpInvenButton_" + N(k), tab, x, y, 110, 115,
+                                     [s, k] { s->PopUpInvenButton(k); })
                             .gameObject();
             else
                 slot = &Ui(slotBase + N(k), tab, x, y, 110, 115);
-            Deco(slotBase + N(k) + "Icon", *slot, 0, 10, 80, 80, "Icon/" + slotBase + N(k));
+            Decoration(slotBase + N(k) + "Icon", *slot, 0, 10, 80, 80, "Icon/" + slotBase + N(k));
             Label(slotBase + N(k) + "Txt", *slot, 0, -45, 110, 26, "", 18);
-            if (items && k < 6) Deco(slotBase + N(k) + "Use", *slot, 40, 40, 30, 30, "UI/Icon_Use", false);
+            if (items && k < 6) Decoration(slotBase + N(k) + "Use", *slot, 40, 40, 30, 30, "UI/Icon_Use", false);
             slots.push_back(slot->ref());
         }
         return tab.ref();
@@ -308,7 +300,7 @@ void BuildInvenPopup(TitlePlayScript& p) {
     GameObject& info = Picture("PopupInvenInfoOb", pop, 0, 0, 520, 320, "UI/Popup_Info", false).gameObject();
     Label("PopupInvenInfoName", info, 0, 100, 480, 40, "", 26);
     Label("PopupInvenInfoText", info, 0, 0, 480, 160, "", 18);
-    Control("InvenInfo_0", info, 0, -120, 180, 60, "OK", [s] { s->InvenInfo(0); });
+    NamedControl("InvenInfo_0", info, 0, -120, 180, 60, "OK", [s] { s->InvenInfo(0); }, 20);
     p.PopupInvenInfoOb = info.ref();
 }
 
@@ -319,34 +311,34 @@ void BuildRankUpPopup(TitlePlayScript& p, GameObject& shade) {
     p.RankUpNumTxt = Label("RankUpNumTxt", pop, 0, 40, 200, 80, "", 48);
     p.RankUpLvTxt = Label("RankUpLvTxt", pop, 0, -40, 200, 40, "", 24);
     TitlePlayScript* s = &p;
-    Control("PopUpClose", pop, 0, -140, 200, 70, "OK", [s] { s->PopUpClose(); });
+    NamedControl("PopUpClose", pop, 0, -140, 200, 70, "OK", [s] { s->PopUpClose(); }, 20);
 }
 
 // The talk box (child 0 the box, its child 0 the text), the chain panel and the two pointing hands.
 void BuildGuides(TitleManager& tm, TitlePlayScript& p, GameObject& page, GameObject& canvas) {
     TitlePlayScript* s = &p;
     GameObject& talk = Ui("TutorialOb", canvas, 0, -380, 680, 200, false);
-    engine::Button& box = Control("TutorianStart", talk, 0, 0, 680, 200, "", [s] { s->TutorianStart(); });
+    engine::Button& box = NamedControl("TutorianStart", talk, 0, 0, 680, 200, [s] { s->TutorianStart(); });
     Label("TutorialTxt", box.gameObject(), 0, 0, 640, 180, "", 24).gameObject().transform().SetAsFirstSibling();
     p.TutorialOb = talk.ref();
 
     GameObject& panel = Picture("NewbieQuestOb", page, -200, 250, 300, 120, "UI/Newbie_Panel").gameObject();
-    Deco("NewbieQuestMark", panel, 130, 40, 40, 40, "UI/Icon_Check", false);
+    Decoration("NewbieQuestMark", panel, 130, 40, 40, 40, "UI/Icon_Check", false);
     Label("NewbieQuestTitle", panel, 0, 40, 280, 30, "", 18);
     Label("NewbieQuestGoal", panel, 0, 5, 280, 36, "", 16);
     Label("NewbieQuestReward", panel, 40, -35, 160, 30, "", 18);
-    Control("NewbieQuest_1", panel, 0, 0, 300, 120, "", [s] { s->NewbieQuest(1); });
+    NamedControl("NewbieQuest_1", panel, 0, 0, 300, 120, [s] { s->NewbieQuest(1); });
     GameObject& icons = Ui("NewbieQuestIcons", panel, -60, -35, 40, 40);
     static constexpr const char* kIcons[4] = {"Icon/Reward_Exp", "Icon/Reward_Gold", "Icon/Reward_Gem",
                                               "Icon/Item_ArtifactBook"};
-    for (int k = 0; k < 4; ++k) Deco("NewbieQuestIcon" + N(k), icons, 0, 0, 40, 40, kIcons[k], false);
+    for (int k = 0; k < 4; ++k) Decoration("NewbieQuestIcon" + N(k), icons, 0, 0, 40, 40, kIcons[k], false);
     if (Exclamation* marks = tm._Exclamation.get())
-        marks->ExclamationOb[10] = Deco("ExclamationOb10", panel, 130, 50, 36, 36, "UI/Icon_Exclamation").ref();
+        marks->ExclamationOb[10] = Decoration("ExclamationOb10", panel, 130, 50, 36, 36, "UI/Icon_Exclamation").gameObject().ref();
     p.NewbieQuestOb = panel.ref();
 
     auto hand = [&](const std::string& name, const std::string& sprite) {
         GameObject& h = Ui(name, canvas, 0, 0, 10, 10, false);
-        Deco(name + "Img", h, 0, 0, 90, 90, sprite);
+        Decoration(name + "Img", h, 0, 0, 90, 90, sprite);
         return h.ref();
     };
     p.NewbieHandOb = hand("NewbieHandOb", "UI/Tutorial_Hand");

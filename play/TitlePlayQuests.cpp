@@ -7,16 +7,18 @@
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
 #include "platform/engine/Format.h"
 #include "play/QuestTables.h"
 #include "play/TitlePlayScript.h"
 
+using lobbyui::Korean;
+using lobbyui::Se;
+using lobbyui::Stored;
+
 namespace {
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
-void Play(const char* clip) { SoundManager::instance().PlaySe(clip); }
-int Get(const std::string& key) { return core::Scrambled().GetInt(key); }
 void Set(const std::string& key, int v) { core::Scrambled().SetInt(key, v); }
 engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& list, int k) {
     return k >= 0 && k < static_cast<int>(list.size()) ? list[k].get() : nullptr;
@@ -32,10 +34,10 @@ void TitlePlayScript::QuestListOf(bool weekly, bool& anyClaimable) {
     bool claimable = false;
     int sum = 0;
     for (int k = 0; k < 10; ++k) {
-        const int c = Get(weekly ? core::keys::QuestWNum(k) : core::keys::QuestDNum(k));
+        const int c = Stored(weekly ? core::keys::QuestWNum(k) : core::keys::QuestDNum(k));
         const int target = table[k].target;
         const int shown = std::min(c, target);
-        const bool claimed = Get(weekly ? core::keys::QuestWeek(k) : core::keys::QuestDay(k)) == 1;
+        const bool claimed = Stored(weekly ? core::keys::QuestWeek(k) : core::keys::QuestDay(k)) == 1;
         engine::GameObject* row = At(rows, k);
         if (auto* bar = battleui::Part<engine::Slider>(battleui::Child(row, {3})))
             bar->SetValue(static_cast<float>(shown) / static_cast<float>(target));
@@ -55,7 +57,7 @@ void TitlePlayScript::QuestListOf(bool weekly, bool& anyClaimable) {
     const auto& boxes = weekly ? WeekQuestBoxOb : DayQuestBoxOb;
     for (int i = 0; i < 5; ++i) {
         engine::GameObject* box = At(boxes, i);
-        if (Get(weekly ? core::keys::QuestWeekBox(i) : core::keys::QuestDayBox(i)) == 1) {
+        if (Stored(weekly ? core::keys::QuestWeekBox(i) : core::keys::QuestDayBox(i)) == 1) {
             battleui::Show(battleui::Child(box, {1}), false);
             battleui::Show(battleui::Child(box, {2}), false);
             SetInteractable(battleui::Child(box, {3}), false);
@@ -84,7 +86,7 @@ void TitlePlayScript::QuestList() {
 }
 
 void TitlePlayScript::PopUpQuest() {
-    Play("IE001");
+    Se("IE001");
     GameData& data = GameData::Instance();
     for (int k = 0; k < 10; ++k) {
         battleui::SetText(battleui::Child(At(DayQuestOb, k), {1}), data.DayQuestName(k + 1));
@@ -97,7 +99,7 @@ void TitlePlayScript::PopUpQuest() {
 }
 
 void TitlePlayScript::PopUpQuestLayer(int _num) {
-    Play("IE001");
+    Se("IE001");
     const ObjectRef* layers[3] = {&DayQuestLayer1, &DayQuestLayer2, &DayQuestLayer3};
     for (int k = 0; k < 3; ++k) battleui::Show(*layers[k], k == _num);
     if (_num == 2) PassSummary();
@@ -163,26 +165,26 @@ void TitlePlayScript::QuestBox(bool weekly, int _num) {
 }
 
 void TitlePlayScript::QuestDayBox(int _num) {
-    Play("IE001");
+    Se("IE001");
     QuestBox(false, _num);
 }
 void TitlePlayScript::QuestWeekBox(int _num) { QuestBox(true, _num); }
 
 void TitlePlayScript::GetFameExp(int _num) {
-    if (Get("FameRank") <= 0) Set("FameRank", 1);
+    if (Stored("FameRank") <= 0) Set("FameRank", 1);
     core::AddInt("FameExp", _num);
-    Set("FameRank", Get("FameExp") / quests::kFamePerLevel + 1);
+    Set("FameRank", Stored("FameExp") / quests::kFamePerLevel + 1);
 }
 
 void TitlePlayScript::PopUpPass() {
-    Play("IE001");
+    Se("IE001");
     battleui::Show(PopupBg, true);
     battleui::Show(PopupPassOb, true);
     PassTap(0);
 }
 
 void TitlePlayScript::PassTap(int _num) {
-    Play("IE001");
+    Se("IE001");
     passTapNum = _num;
     const bool quest = _num == 0;
     battleui::Show(battleui::Child(PassTapOb, {0}), quest);
@@ -205,13 +207,13 @@ void TitlePlayScript::PassTap(int _num) {
 
 void TitlePlayScript::PassListOf(bool rankPass) {
     const auto& rows = rankPass ? PassButtonOb2 : PassButtonOb;
-    const int reached = rankPass ? Get("UserRank") / 5 : Get("FameRank");
+    const int reached = rankPass ? Stored("UserRank") / 5 : Stored("FameRank");
     if (auto* bar = battleui::Part<engine::Slider>(battleui::Child(At(rows, 0), {3})))
-        bar->SetValue(static_cast<float>(rankPass ? Get("UserRank") - 5 : Get("FameExp")));
+        bar->SetValue(static_cast<float>(rankPass ? Stored("UserRank") - 5 : Stored("FameExp")));
     bool claimable = false;
     for (int i = 0; i < quests::kPassLevels; ++i) {
         engine::GameObject* row = At(rows, i);
-        const int v = Get(rankPass ? core::keys::FamePass2Ok(i) : core::keys::FamePassOk(i));
+        const int v = Stored(rankPass ? core::keys::FamePass2Ok(i) : core::keys::FamePassOk(i));
         for (int j = 0; j < 3; ++j) {
             engine::GameObject* column = battleui::Child(row, {j});
             const quests::PassColumn c = rankPass ? quests::RankPassColumn(i, j) : quests::QuestPassColumn(i, j);
@@ -268,7 +270,7 @@ void TitlePlayScript::PassClaim(bool rankPass, int _num) {
         rw->GetGem(0);
     }
     const std::string key = rankPass ? core::keys::FamePass2Ok(i) : core::keys::FamePassOk(i);
-    Set(key, quests::ClaimSet(Get(key), j));
+    Set(key, quests::ClaimSet(Stored(key), j));
     if (TitleManager* hub = _TitleManager.get()) Mark(hub->Server_Quest, hub->Server_Money);
     if (rankPass) {
         PassList2();
@@ -276,7 +278,7 @@ void TitlePlayScript::PassClaim(bool rankPass, int _num) {
     }
     PassList();
     bool all = true;
-    for (int r = 0; r < quests::kPassLevels && all; ++r) all = Get(core::keys::FamePassOk(r)) == 111;
+    for (int r = 0; r < quests::kPassLevels && all; ++r) all = Stored(core::keys::FamePassOk(r)) == 111;
     if (all) Invoke("Pass1_Reset", 1);
 }
 

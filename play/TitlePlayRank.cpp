@@ -6,21 +6,20 @@
 #include "core/SoundManager.h"
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/NestedScrollManager.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/Format.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Tween.h"
 #include "play/IdleHuntRules.h"
 #include "play/TitlePlayScript.h"
 
-namespace {
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
-void Play(const char* clip) { SoundManager::instance().PlaySe(clip); }
-}  // namespace
+using lobbyui::Korean;
+using lobbyui::Se;
 
 void TitlePlayScript::BindPanelCalls() {
     const std::pair<const char*, void (TitlePlayScript::*)()> calls[] = {
@@ -92,7 +91,7 @@ void TitlePlayScript::GetRankExp(int _num) {
 
 void TitlePlayScript::PopUp_Rank() {
     auto& store = core::Scrambled();
-    Play("IE009");
+    Se("IE009");
     core::AddInt(core::keys::QuestWNum(7), 1);
     battleui::Show(PopupBg, true);
     battleui::Show(PopupRankUpOb, true);
@@ -103,7 +102,7 @@ void TitlePlayScript::PopUp_Rank() {
 }
 
 void TitlePlayScript::PopUpClose() {
-    Play("IE002");
+    Se("IE002");
     for (const ObjectRef* o : {&PopupBg, &PopupQuestOb, &PopupInvenOb, &PopupAutoOb, &PopupPassOb, &PopupStageOb,
                                &PopupRankUpOb, &PopupRankingsOb})
         battleui::Show(*o, false);
@@ -113,7 +112,7 @@ void TitlePlayScript::PopUpClose() {
 }
 
 void TitlePlayScript::sideROnOff() {
-    Play("IE002");
+    Se("IE002");
     engine::Transform* arrow = buttonRob ? &buttonRob->transform() : nullptr;
     if (button2On) {
         if (sideUi_R) sideUi_R->sizeDelta = {97, 202};
@@ -147,7 +146,7 @@ void TitlePlayScript::PopUpAutoPlay() {
     battleui::Show(PopupBg, true);
     battleui::Show(PopupAutoOb, true);
     autoPlayPopupOn = true;
-    Play("IE001");
+    Se("IE001");
     const int t = setTime = _TitleManager ? _TitleManager->autoModeTime : 0;
     const int rank = core::Scrambled().GetInt("UserRank");
     const float m = static_cast<float>(t / 60);
@@ -175,7 +174,7 @@ void TitlePlayScript::AutoModeGet() {
     }
     auto& store = core::Scrambled();
     core::AddInt(core::keys::QuestDNum(9), 1);
-    Play("IE001");
+    Se("IE001");
     const idlehunt::Yield y = idlehunt::Collect(store.GetInt("UserRank"), t / 60);
     TitleReward* rw = _TitleReward.get();
     if (rw) rw->GetGold(y.gold);
@@ -188,7 +187,7 @@ void TitlePlayScript::AutoModeGet() {
         icons = 9;
     }
     if (hub) hub->DayTimeSet(0);
-    Play("IE011");
+    Se("IE011");
 
     // The fly-in of the collected icons toward the top bar.
     if (engine::GameObject* root = autoItmEffOb.get()) {
@@ -222,7 +221,7 @@ void TitlePlayScript::AutoModeGet() {
 }
 
 void TitlePlayScript::FastAutoGet() {
-    Play("IE001");
+    Se("IE001");
     setTime += 3600;
     PopUpAutoPlay();
 }

@@ -10,6 +10,7 @@
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
 #include "lobby/LobbyTexts.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/NestedScrollManager.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
@@ -20,13 +21,8 @@
 using battleui::Child;
 using battleui::SetText;
 using battleui::Show;
-
-namespace {
-
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
-void Se(const char* clip) { SoundManager::instance().PlaySe(clip); }
-
-}  // namespace
+using lobbyui::Korean;
+using lobbyui::Se;
 
 TitlePlayScript::TitlePlayScript() {
     Bind("TestMapScroll", [this] { TestMapScroll(); });
@@ -194,8 +190,4 @@ void TitlePlayScript::PopUpRankingboard(int _num) {
     }
 }
 
-void TitlePlayScript::FlashRed(engine::Text* label) {
-    if (!label) return;
-    engine::DOColor(*label, engine::Color::red(), 0.2f);
-    engine::DOColor(*label, engine::Color::white(), 0.2f).SetDelay(0.5f);
-}
+void TitlePlayScript::FlashRed(engine::Text* label) { lobbyui::Flash(label); }

@@ -8,6 +8,7 @@
 #include "core/StageCode.h"
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
 #include "platform/engine/Format.h"
@@ -16,11 +17,11 @@
 
 using battleui::SetText;
 using battleui::Show;
+using lobbyui::Korean;
+using lobbyui::Se;
 
 namespace {
 
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
-void Se(const char* clip) { SoundManager::instance().PlaySe(clip); }
 std::string Amount(int v) { return engine::format::Number(v, "#,###"); }
 
 // The furthest open stage of the map shown; an elite progress below 1 opens elite stage 1.

@@ -1,0 +1,24 @@
+// Small calls every lobby screen makes: the player's language, a sound, a stored count, a price's refusal
+// flash.
+#include "lobby/LobbyUi.h"
+
+#include "core/SoundManager.h"
+#include "core/Stores.h"
+#include "platform/engine/Tween.h"
+#include "platform/engine/Widgets.h"
+
+namespace lobbyui {
+
+bool Korean() { return core::Plain().GetInt("Language") == 2; }
+
+void Se(const char* clip) { SoundManager::instance().PlaySe(clip); }
+
+int Stored(const std::string& key) { return core::Scrambled().GetInt(key); }
+
+void Flash(engine::Text* label) {
+    if (label == nullptr) return;
+    engine::DOColor(*label, engine::Color::red(), 0.2f);
+    engine::DOColor(*label, engine::Color::white(), 0.2f).SetDelay(0.5f);
+}
+
+}  // namespace lobbyui

@@ -1,0 +1,21 @@
+// Small calls every lobby screen makes: the player's language, a sound, a stored count, a price's refusal
+// flash.
+#pragma once
+#include <string>
+
+namespace engine {
+class Text;
+}  // namespace engine
+
+namespace lobbyui {
+
+// Whether the player plays in Korean (stored "Language" 2).
+bool Korean();
+// Plays a sound clip once.
+void Se(const char* clip);
+// A count kept in the scrambled store (0 when none is kept).
+int Stored(const std::string& key);
+// A price the player cannot pay: its label turns red in 0.2 s, and after 0.5 s back to white in 0.2 s.
+void Flash(engine::Text* label);
+
+}  // namespace lobbyui
