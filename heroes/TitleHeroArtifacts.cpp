@@ -10,6 +10,7 @@
 #include "core/Stores.h"
 #include "heroes/ArtifactRules.h"
 #include "heroes/TitleHeroScript.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
 #include "platform/engine/Format.h"
@@ -20,21 +21,13 @@ using battleui::Child;
 using battleui::SetSprite;
 using battleui::SetText;
 using battleui::Show;
+using lobbyui::Flash;
+using lobbyui::Korean;
+using lobbyui::Se;
+using lobbyui::SetInteractable;
+using lobbyui::Stored;
 
 namespace {
-
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
-void Se(const char* clip) { SoundManager::instance().PlaySe(clip); }
-int Stored(const std::string& key) { return core::Scrambled().GetInt(key); }
-void Flash(engine::Text* t) {
-    if (!t) return;
-    engine::DOColor(*t, engine::Color::red(), 0.2f);
-    engine::DOColor(*t, engine::Color::white(), 0.2f).SetDelay(0.5f);
-}
-
-void SetInteractable(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (auto* b = battleui::Part<engine::Button>(o.get())) b->interactable = on;
-}
 
 // The rank name of an artifact: the hero rank name of twice its rank; "-" when not owned.
 std::string RankName(int rank) { return rank <= 0 ? "-" : GameData::Instance().HeroClassSet(2 * rank); }

@@ -30,13 +30,11 @@ using battleui::SetText;
 using battleui::Show;
 using lobbyui::Korean;
 using lobbyui::Se;
+using lobbyui::SetInteractable;
 using lobbyui::Stored;
 
 namespace {
 
-void SetInteractable(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (auto* b = battleui::Part<engine::Button>(o.get())) b->interactable = on;
-}
 std::string ColourTag(const std::array<int, 3>& c) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c[0], c[1], c[2]);

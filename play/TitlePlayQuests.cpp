@@ -16,15 +16,13 @@
 
 using lobbyui::Korean;
 using lobbyui::Se;
+using lobbyui::SetInteractable;
 using lobbyui::Stored;
 
 namespace {
 void Set(const std::string& key, int v) { core::Scrambled().SetInt(key, v); }
 engine::GameObject* At(const std::vector<engine::Ref<engine::GameObject>>& list, int k) {
     return k >= 0 && k < static_cast<int>(list.size()) ? list[k].get() : nullptr;
-}
-void SetInteractable(engine::GameObject* o, bool on) {
-    if (auto* b = battleui::Part<engine::Button>(o)) b->interactable = on;
 }
 }  // namespace
 
