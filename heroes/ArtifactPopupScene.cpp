@@ -20,7 +20,7 @@ namespace {
 
 GameObject& Button(const std::string& name, GameObject& parent, float x, float y, float w, float h,
                    const std::string& kr, const std::string& en, std::function<void()> onClick) {
-    GameObject& b = scenebuild::Control(name, parent, x, y, w, h, "UI/Btn_" + name, std::move(onClick)).gameObject();
+    GameObject& b = scenebuild::NamedControl(name, parent, x, y, w, h, std::move(onClick)).gameObject();
     LocalLabel(name + "Txt", b, 0, 0, w, 40, kr, en, 26);
     return b;
 }
@@ -76,7 +76,7 @@ void BuildArtifactPopup(TitleHeroScript& h, GameObject& canvas) {
     p.ArtiUnlockButtonOb =
         Button("ArtifactBuy", unlock, 0, -40, 220, 80, "획득", "Unlock", [&h] { h.ArtifactBuy(); }).ref();
 
-    scenebuild::Control("PopUp_Closed", pop, 280, 430, 70, 70, "UI/Btn_PopUp_Closed", [&h] { h.PopUp_Closed(); });
+    scenebuild::NamedControl("PopUp_Closed", pop, 280, 430, 70, 70, [&h] { h.PopUp_Closed(); });
 
     // The unlock's card reveal opens over the pop-up: the pop-up and its shade go behind the reward panels.
     if (TitleReward* reward = h._TitleReward.get())

@@ -107,11 +107,11 @@ void TitlePlayScript::PassSummary() {
     auto level = [](int reached) {
         return "Lv. " + std::to_string(std::clamp(reached, 0, quests::kPassLevels)) + " / 25";
     };
-    const int fame = Get("FameExp");
-    battleui::SetText(FamePassLvTxt, level(Get("FameRank")));
+    const int fame = Stored("FameExp");
+    battleui::SetText(FamePassLvTxt, level(Stored("FameRank")));
     battleui::SetText(FamePassTxt, GameData::Instance().ItemNameSet(21) + " " +
                                        (fame > 0 ? engine::format::Thousands(fame) : std::string("0")));
-    const int rank = Get("UserRank");
+    const int rank = Stored("UserRank");
     battleui::SetText(RankPassLvTxt, level(rank / 5));
     battleui::SetText(RankPassTxt, (Korean() ? "랭크." : "Rank.") + std::to_string(rank));
 }
