@@ -4,30 +4,23 @@
 
 #include "battle/BattleUi.h"
 #include "core/GameData.h"
-#include "core/SoundManager.h"
 #include "core/Stores.h"
 #include "heroes/BlessingTable.h"
 #include "heroes/TitleHeroScript.h"
+#include "lobby/LobbyUi.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
 #include "platform/engine/Format.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Tween.h"
-#include "units/effScriot.h"
 
 using battleui::Child;
 using battleui::SetText;
 using battleui::Show;
+using lobbyui::Flash;
+using lobbyui::Se;
+using lobbyui::SetInteractable;
+using lobbyui::Stored;
 
 namespace {
-
-void Se(const char* clip) { SoundManager::instance().PlaySe(clip); }
-int Stored(const std::string& key) { return core::Scrambled().GetInt(key); }
-void Flash(engine::Text* t) {
-    if (!t) return;
-    engine::DOColor(*t, engine::Color::red(), 0.2f);
-    engine::DOColor(*t, engine::Color::white(), 0.2f).SetDelay(0.5f);
-}
 
 bool ValidTree(int tree) { return tree >= 0 && tree < blessing::kTrees; }
 const blessing::Node* FindNode(int code) {
@@ -39,9 +32,6 @@ std::array<int, blessing::kStats> TreeLevels(int tree) {
     std::array<int, blessing::kStats> levels{};
     for (int s = 1; s <= blessing::kStats; ++s) levels[static_cast<size_t>(s - 1)] = Stored(blessing::LevelKey(tree, s));
     return levels;
-}
-void SetPressable(engine::GameObject* o, bool on) {
-    if (auto* b = battleui::Part<engine::Button>(o)) b->interactable = on;
 }
 // A seed count of the pop-up: "{0:#,###}", or "0" below 1.
 std::string SeedCount(int v) { return v < 1 ? "0" : engine::format::Thousands(v); }
@@ -90,13 +80,13 @@ void TitleHeroScript::BlessingSetting(int num) {
     }
     for (int k = 0; k < blessing::kNodes; ++k) {
         Show(Child(nodes, {k, 0}), false);
-        SetPressable(Child(nodes, {k, 1}), false);
+        SetInteractable(Child(nodes, {k, 1}), false);
     }
     for (int k = 0; k < blessing::kNodes; ++k) {
         const blessing::Node& node = blessing::Nodes()[static_cast<size_t>(k)];
         if (!blessing::Unlocked(node, userRank, levels)) continue;
         Show(Child(nodes, {k, 0}), true);
-        SetPressable(Child(nodes, {k, 1}), true);
+        SetInteractable(Child(nodes, {k, 1}), true);
         if (node.line >= 0) Show(highlight(node.line, node.branch), true);
         const int level = levels[static_cast<size_t>(blessing::StatOf(node.code) - 1)];
         SetText(Child(nodes, {k, 2}), "Lv. " + std::to_string(blessing::InBandLevel(node.code, level)));
@@ -183,13 +173,7 @@ void TitleHeroScript::BlessingLvUp() {
         core::AddInt("Exp", -BlessingMoney2);
     store.SetInt(levelKey, level + 1);
     Se("PE002");
-    if (engine::GameObject* panel = B_PopUp_UpOb.get()) {
-        engine::GameObject& eff = engine::Instantiate("Eff/MagicBuffYellow", &panel->transform());
-        eff.transform().localPosition = {0, 280, -1};
-        eff.transform().localScale = {227.9f, 100, 100};
-        eff.transform().localEulerAngles = {-90, 0, 0};
-        eff.GetOrAddComponent<effScriot>().deadTime(1.5f);
-    }
+    LevelUpEffect(B_PopUp_UpOb.get(), {0, 280, -1});
     if (TitleManager* hub = _TitleManager.get()) {
         hub->Server_Money = true;
         hub->Server_HeroArti = true;

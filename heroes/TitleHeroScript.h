@@ -173,6 +173,8 @@ class TitleHeroScript : public engine::Behaviour {
     void BlessingLvUp();
 
   private:
+    // The level-up glow at a local position of its parent: removed after 1.5 s.
+    static void LevelUpEffect(engine::GameObject* parent, engine::Vector3 at);
     // The scenery's heroes become the shown team again.
     void RestartScenery();
     void ArmySettingHero(int id);

@@ -38,17 +38,16 @@ void White(const engine::Ref<engine::Text>& label) {
     if (engine::Text* t = label.get()) t->color = engine::Color::white();
 }
 
-// The level-up glow over the hero: removed after 1.5 s.
-void LevelUpEffect(engine::GameObject* layer, engine::Vector3 at) {
-    if (!layer) return;
-    engine::GameObject& eff = engine::Instantiate("Eff/MagicBuffYellow", &layer->transform());
+}  // namespace
+
+void TitleHeroScript::LevelUpEffect(engine::GameObject* parent, engine::Vector3 at) {
+    if (!parent) return;
+    engine::GameObject& eff = engine::Instantiate("Eff/MagicBuffYellow", &parent->transform());
     eff.transform().localPosition = at;
     eff.transform().localScale = {227.9f, 100, 100};
     eff.transform().localEulerAngles = {-90, 0, 0};
     eff.GetOrAddComponent<effScriot>().deadTime(1.5f);
 }
-
-}  // namespace
 
 void TitleHeroScript::HeroLvUp() {
     const int id = selectHeroNum;
