@@ -26,33 +26,15 @@
 #include "platform/store/StoreInstall.h"
 #include "tests/platform/backend/BackendTestSupport.h"
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public backendtest::DataFolderTest {
   protected:
-    void SetUp() override {
-        engine::log::SetEcho(false);
-        dir_ = backendtest::MakeTempDir();
-        Boot();
-    }
-    void TearDown() override {
-        eng_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-        engine::log::SetEcho(true);
-    }
-
-    // A new process on the same data folder: nothing but the files carries over.
-    void Restart() {
-        eng_.reset();
-        Boot();
-    }
-    void Boot() {
+    // A process of the game: stores, backend and device services, the start-up scene and a lobby stand-in.
+    void Start() override {
         GameData::ResetForTests();
         Localizer::LocalizerManager::ResetForTests();
         eng_ = std::make_unique<engine::Engine>();
         store::Install(*eng_, dir_);
-        backend::LocalBackend::Options options;
-        options.passwordIterations = 1000;
-        local_ = &backend::InstallLocalBackend(*eng_, dir_, options);
+        InstallBackend();
         auto installed = services::Install(*eng_);
         device_ = &installed.device;
         mobile_ = &installed.mobile;
@@ -66,9 +48,6 @@ class StartupTest : public ::testing::Test {
     void Open() {
         eng_->scenes().LoadScene("LogoScene");
         Frames(2);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) eng_->Step(1.0f / 60);
     }
     void Wait(double seconds) {
         double end = eng_->unscaledTime() + seconds - 1e-9;
@@ -131,9 +110,6 @@ class StartupTest : public ::testing::Test {
         plain().SetInt("Login", login);
     }
 
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::Engine> eng_;
-    backend::LocalBackend* local_ = nullptr;
     services::Device* device_ = nullptr;
     services::MobileServices* mobile_ = nullptr;
 };

@@ -35,7 +35,9 @@ inline std::filesystem::path MakeTempDir() {
     return dir;
 }
 
-class BackendTest : public ::testing::Test {
+// An engine with the local backend on a data folder of its own that outlives restarts, as a process of the
+// game has; a fixture that needs more of the game in each process overrides Start.
+class DataFolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::log::SetEcho(false);
@@ -53,16 +55,28 @@ class BackendTest : public ::testing::Test {
         eng_.reset();
         Start();
     }
-    void Start() {
+    virtual void Start() {
         eng_ = std::make_unique<engine::Engine>();
+        InstallBackend();
+    }
+    // The local backend on the data folder, its password hashing cut down so that tests stay quick.
+    void InstallBackend() {
         LocalBackend::Options options;
         options.passwordIterations = 1000;
         local_ = &InstallLocalBackend(*eng_, dir_, options);
     }
-    Backend& api() { return *eng_->Get<Backend>(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) eng_->Step(1.0f / 60);
     }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::Engine> eng_;
+    LocalBackend* local_ = nullptr;
+};
+
+class BackendTest : public DataFolderTest {
+  protected:
+    Backend& api() { return *eng_->Get<Backend>(); }
 
     // Sends one call and runs frames until it answers (or 20 s of frames have passed).
     template <class Req, class Res>
@@ -106,10 +120,6 @@ class BackendTest : public ::testing::Test {
         req.statistics.push_back({name, value, std::nullopt});
         return Run(&Backend::UpdatePlayerStatistics, req);
     }
-
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::Engine> eng_;
-    LocalBackend* local_ = nullptr;
 };
 
 }  // namespace backendtest
