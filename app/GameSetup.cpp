@@ -24,13 +24,6 @@
 
 namespace app {
 
-std::filesystem::path ResolveDataFolder(const std::string& override) {
-    if (!override.empty()) return override;
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "herotd";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/herotd";
-    return std::filesystem::current_path() / "herotd-data";
-}
-
 bool InstallPlatform(engine::Engine& engine, const std::filesystem::path& dataFolder) {
     // Held until the process ends, after the engine and its stores are gone; the system drops it on a crash.
     static std::unique_ptr<store::FolderLock> folderLock;

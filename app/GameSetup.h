@@ -11,8 +11,6 @@ namespace app {
 
 class Driver;
 
-// The data folder: the given one, else $XDG_DATA_HOME/herotd, else ~/.local/share/herotd.
-std::filesystem::path ResolveDataFolder(const std::string& override);
 // Locks the data folder for this process, then puts stores, backend and device services on it; false (with
 // a message naming the folder) when it cannot start or another process is using the folder.
 bool InstallPlatform(engine::Engine& engine, const std::filesystem::path& dataFolder);

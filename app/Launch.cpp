@@ -10,6 +10,7 @@
 #include "app/Driver.h"
 #include "app/GameSetup.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/DataFolder.h"
 
 namespace app {
 
@@ -88,7 +89,7 @@ int RunHeadless(const LaunchOptions& o) {
         std::cerr << "herotd: --headless needs --script FILE (- for standard input)\n";
         return 2;
     }
-    std::filesystem::path folder = ResolveDataFolder(o.dataDir);
+    std::filesystem::path folder = store::ResolveDataFolder(o.dataDir);
     engine::Engine engine(o.seed);
     if (!InstallPlatform(engine, folder)) return 2;
     RegisterScenes(engine);

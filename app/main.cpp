@@ -5,6 +5,7 @@
 #include "app/GameSetup.h"
 #include "app/Launch.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/DataFolder.h"
 
 #ifdef HEROTD_HAVE_DESKTOP
 #include "platform/desktop/DesktopApp.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     if (options.headless && options.screenshot.empty()) return app::RunHeadless(options);
 
 #ifdef HEROTD_HAVE_DESKTOP
-    std::filesystem::path folder = app::ResolveDataFolder(options.dataDir);
+    std::filesystem::path folder = store::ResolveDataFolder(options.dataDir);
     engine::Engine engine(options.seed);
     if (!app::InstallPlatform(engine, folder)) return 2;
     app::RegisterScenes(engine);
