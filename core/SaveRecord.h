@@ -18,8 +18,6 @@ class SaveRecord {
     // Position of a record key in kKeys, or -1 for any other key.
     static int IndexOf(std::string_view recordKey);
 
-    // Largest record text the game reads or writes (the backend's own limit).
-    static constexpr size_t kMaxRecordBytes = 100000;
     // Longest star digit string read back ("LastStage" may stand one past the last stage).
     static constexpr size_t kMaxStarDigits = 601;
     // The account-suspension key: the backend's to decide, never uploaded.

@@ -7,6 +7,7 @@
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
 #include "platform/backend/BoundedJson.h"
+#include "platform/backend/RequestLimits.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -35,14 +36,14 @@ bool SaveRecord::StoreServerCoupons(std::string_view cpText) {
     };
     if (cpText.empty()) return refuse("is missing");
     std::string why;
-    nlohmann::json cp = backend::json::Parse(cpText, kMaxRecordBytes, &why);
+    nlohmann::json cp = backend::json::Parse(cpText, backend::limits::kMaxRecordBytes, &why);
     if (cp.is_discarded()) return refuse(why);
     if (!cp.is_object()) return refuse("is not a JSON object");
     std::array<ServerCoupon, 3> coupons;
     for (int k = 1; k <= 3; ++k) {
         auto it = cp.find("Coupon" + std::to_string(k));
         if (it == cp.end() || !it->is_string()) return refuse("lacks Coupon" + std::to_string(k));
-        nlohmann::json c = backend::json::Parse(it->get<std::string>(), kMaxRecordBytes);
+        nlohmann::json c = backend::json::Parse(it->get<std::string>(), backend::limits::kMaxRecordBytes);
         if (c.is_discarded() || !c.is_object())
             return refuse("holds a malformed coupon " + std::to_string(k));
         ServerCoupon& out = coupons[k - 1];

@@ -6,6 +6,7 @@
 #include "core/SaveRecordLayout.h"
 #include "core/Stores.h"
 #include "platform/backend/BoundedJson.h"
+#include "platform/backend/RequestLimits.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -46,7 +47,7 @@ bool SaveRecord::Reader::Fill(std::string_view text) {
         return false;
     };
     std::string why;
-    nlohmann::json j = backend::json::Parse(text, kMaxRecordBytes, &why);
+    nlohmann::json j = backend::json::Parse(text, backend::limits::kMaxRecordBytes, &why);
     if (j.is_discarded()) return fail(why);
     if (!j.is_object()) return fail("is not a JSON object");
 

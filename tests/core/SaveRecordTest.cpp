@@ -10,6 +10,7 @@
 #include "core/StoreKeySchema.h"
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
+#include "platform/backend/RequestLimits.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/store/StoreInstall.h"
@@ -257,7 +258,7 @@ TEST_F(SaveRecordTest, MalformedRecordsChangeNothing) {
         const char* record;
         std::string text;
     };
-    std::string bigGold = R"({"Gold":1)" + std::string(SaveRecord::kMaxRecordBytes, '0') + "}";
+    std::string bigGold = R"({"Gold":1)" + std::string(backend::limits::kMaxRecordBytes, '0') + "}";
     const Case cases[] = {
         {"not JSON", "UserRank", "{\"UserRank\":"},
         {"an array", "UserRank", "[1,2,3]"},
@@ -265,7 +266,7 @@ TEST_F(SaveRecordTest, MalformedRecordsChangeNothing) {
         {"a fraction", "UserRank", R"({"UserRank":7.5})"},
         {"beyond 32 bits", "UserRank", R"({"UserRank":2147483648})"},
         {"oversized", "UserRank",
-         R"({"UserRankExp":5,"pad":")" + std::string(SaveRecord::kMaxRecordBytes, 'x') + "\"}"},
+         R"({"UserRankExp":5,"pad":")" + std::string(backend::limits::kMaxRecordBytes, 'x') + "\"}"},
         {"a sub-record that is not a text", "Inventory", with(goodInventory, "Money", {{"Gold", 9}})},
         {"a sub-record text that is not JSON", "Inventory", with(goodInventory, "Money", "{Gold:9}")},
         {"an oversized sub-record", "Inventory", with(goodInventory, "Money", bigGold)},
