@@ -12,16 +12,13 @@ namespace {
 
 namespace cat = core::catalogue;
 
-// Stored "Language" 2 is Korean; any other value (not chosen yet, English, anything else) is English.
-bool Korean() { return core::Plain().GetInt("Language", 0) == 2; }
-
 std::string_view Pick(const cat::IdText& e, bool korean) { return korean ? e.ko : e.en; }
 
 // The text of that id in the current language, or the empty text when the table has no such id.
 std::string Lookup(std::span<const cat::IdText> table, int id) {
     const cat::IdText* e = cat::Find(table, id);
     if (e == nullptr) return {};
-    return std::string(Pick(*e, Korean()));
+    return std::string(Pick(*e, core::Korean()));
 }
 
 std::string Concat(std::initializer_list<std::string_view> parts) {
@@ -58,7 +55,7 @@ std::string GameData::BlessingIconNameSet(int _BlessingNum) const {
 
 std::string GameData::BlessingLvUpSet(int _BlessingNum) const {
     if (_BlessingNum < 0 || _BlessingNum > 70) return {};
-    const bool korean = Korean();
+    const bool korean = core::Korean();
     const cat::IdText* icon = cat::Find(cat::BlessingIconNames(), _BlessingNum);
     if (icon == nullptr) return std::string(korean ? cat::kLevelCaptionKorean : cat::kLevelCaptionEnglish);
     const int code = _BlessingNum / 10;
@@ -76,7 +73,7 @@ std::string GameData::BlessHeroNameSet(int _Num) const { return Lookup(cat::Bles
 std::string GameData::BlessHeroInfoSet(int _Num) const { return Lookup(cat::BlessHeroInfos(), _Num); }
 
 std::string GameData::ItemNameSet(int _ItemNum) const {
-    const bool korean = Korean();
+    const bool korean = core::Korean();
     if (const cat::IdText* e = cat::Find(cat::ItemNames(), _ItemNum)) return std::string(Pick(*e, korean));
     if (_ItemNum >= 101 && _ItemNum <= 112) {
         const cat::IdText* hero = ShardHero(korean ? cat::HeroNames3() : cat::HeroNames(), _ItemNum);
@@ -101,7 +98,7 @@ std::string GameData::ItemNameSet(int _ItemNum) const {
 }
 
 std::string GameData::ItemInfoSet(int _ItemNum) const {
-    const bool korean = Korean();
+    const bool korean = core::Korean();
     if (const cat::IdText* e = cat::Find(cat::ItemInfos(), _ItemNum)) return std::string(Pick(*e, korean));
     if (const cat::IdText* e = cat::Find(cat::HeroShardInfos(), _ItemNum))
         return std::string(Pick(*e, korean));
@@ -124,7 +121,7 @@ std::string GameData::ItemInfoSet(int _ItemNum) const {
 
 std::string GameData::StageNameSet(int _mapNum) const {
     if (_mapNum < 1 || _mapNum > 30) return {};
-    const bool korean = Korean();
+    const bool korean = core::Korean();
     const cat::IdText* base = cat::Find(cat::StageBaseNames(), (_mapNum - 1) % 10 + 1);
     if (base == nullptr) return {};
     std::string_view prefix;
@@ -147,7 +144,7 @@ std::string GameData::ArtifactInfoSet(int _ArtiNum) const { return Lookup(cat::A
 std::string GameData::ArtifactInfoSet2(int _ArtiNum) const {
     const cat::IdText* active = cat::Find(cat::ArtifactInfos(), _ArtiNum);
     if (active == nullptr) return {};
-    const bool korean = Korean();
+    const bool korean = core::Korean();
     const cat::IdText& passive = cat::kArtifactPassives[static_cast<size_t>((_ArtiNum - 1) % 3)];
     return Concat({korean ? cat::kActiveSkillKorean : cat::kActiveSkillEnglish, Pick(*active, korean),
                    korean ? cat::kPassiveSkillKorean : cat::kPassiveSkillEnglish, Pick(passive, korean)});

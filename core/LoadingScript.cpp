@@ -64,7 +64,7 @@ const char* LoadingScript::PhaseName(Phase p) {
 }
 
 std::string loadingtexts::Pick(const Pair& p) {
-    return std::string(core::Plain().GetInt("Language") == 2 ? p.kr : p.en);
+    return std::string(core::Korean() ? p.kr : p.en);
 }
 
 void LoadingScript::Awake() {

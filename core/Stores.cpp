@@ -37,4 +37,6 @@ void AddInt(std::string_view key, int amount) {
     store.SetInt(key, engine::saturating::ToInt(int64_t{store.GetInt(key)} + amount));
 }
 
+bool Korean() { return Plain().GetInt("Language") == 2; }
+
 }  // namespace core

@@ -14,5 +14,7 @@ store::ScrambledStore& Scrambled();
 store::CredentialStore& Credentials();
 // A counter of the game state: read, add a signed amount, write back (stopping at the int range).
 void AddInt(std::string_view key, int amount);
+// Whether the player plays in Korean: stored "Language" 2; any other value (not chosen yet, English) is English.
+bool Korean();
 
 }  // namespace core

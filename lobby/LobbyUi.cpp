@@ -10,8 +10,6 @@
 
 namespace lobbyui {
 
-bool Korean() { return core::Plain().GetInt("Language") == 2; }
-
 void Se(const char* clip) { SoundManager::instance().PlaySe(clip); }
 
 int Stored(const std::string& key) { return core::Scrambled().GetInt(key); }

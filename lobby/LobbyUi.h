@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "core/Stores.h"
 #include "platform/engine/Ref.h"
 
 namespace engine {
@@ -12,8 +13,8 @@ class Text;
 
 namespace lobbyui {
 
-// Whether the player plays in Korean (stored "Language" 2).
-bool Korean();
+// Whether the player plays in Korean.
+using core::Korean;
 // Plays a sound clip once.
 void Se(const char* clip);
 // A count kept in the scrambled store (0 when none is kept).
