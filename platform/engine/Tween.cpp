@@ -101,8 +101,20 @@ void Tween::Goto(float position, bool fireCallbacks) {
         dead_ = true;
         return;
     }
+    Advance(position, fireCallbacks);
+}
+
+void Tween::Advance(float position, bool fireCallbacks) {
     elapsed_ = position;
     float t = position - delay_;
+    // Most steps land inside the first loop of a running tween: no loop count, no flip, no end.
+    if (started_ && t >= 0 && duration_ > 0) {
+        const float loopsDone = t / duration_;
+        if (loopsDone < 1) {
+            Apply(EaseValue(ease_, loopsDone), 0);
+            return;
+        }
+    }
     if (t < 0) {
         if (started_ && inSequence_) Apply(EaseValue(ease_, 0), 0);
         return;
@@ -256,7 +268,7 @@ void TweenManager::Step() {
         }
         float step = t->unscaled_ ? udt : dt;
         if (step <= 0) continue;
-        t->Goto(t->elapsed_ + step, true);
+        t->Advance(t->elapsed_ + step, true);  // its target was looked at above
         if (t->finished_ && t->autoKill_) t->dead_ = true;
     }
     stepping_ = false;

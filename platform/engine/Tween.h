@@ -111,6 +111,8 @@ class Tween {
     // Applies the eased fraction of one loop; loop is the index of the loop (Incremental uses it).
     virtual void Apply(float eased, int loop) = 0;
     virtual void Rewind() { started_ = false; }
+    // Goto for a tween whose target is known to be alive.
+    void Advance(float position, bool fireCallbacks);
 
     friend class TweenManager;
     friend class Sequence;
