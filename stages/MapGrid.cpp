@@ -12,11 +12,6 @@ WorldPos TileWorld(GridPos grid, TileKind kind) {
 
 WorldPos GridWorld(GridPos grid) { return {stepX * grid.x + startX, stepY * grid.y + startY, 0.0f}; }
 
-WorldPos MonsterWorld(MovePath point) {
-    return {startX + stepX * static_cast<float>(point.x), monsterStartY + stepY * static_cast<float>(point.y),
-            0.0f};
-}
-
 PathEnd PathEndFor(int stageCode, std::span<const MovePath> path) {
     PathEnd end;
     if (path.empty()) return end;  // a code without a layout gets nothing at its (missing) end

@@ -56,7 +56,10 @@ WorldPos TileWorld(GridPos grid, TileKind kind);
 // World position of a grid position for heroes and anything else on the tile spacing (z 0).
 WorldPos GridWorld(GridPos grid);
 // World position of a path point for a walking monster, 0.3 above the road (z 0).
-WorldPos MonsterWorld(MovePath point);
+inline WorldPos MonsterWorld(MovePath point) {  // inline: every walking monster asks twice a frame
+    return {startX + stepX * static_cast<float>(point.x), monsterStartY + stepY * static_cast<float>(point.y),
+            0.0f};
+}
 // What the battle puts at the path's last point for this stage code, and where.
 PathEnd PathEndFor(int stageCode, std::span<const MovePath> path);
 
