@@ -210,7 +210,8 @@ void BuildPages(Scene& s, GameObject& canvas) {
     BuildEventPage(*events, *tm._TitleEvent, tm, *s.reward, s.marks);
     pager.CrtMessge3 = bubble("CrtMessge3", *events);
 
-    // Decorations that rise in over the play and hero pages.
+    // Decorations that rise in around the play and hero pages: drawn behind the pages, so they never hide a
+    // page's own content.
     GameObject& battle = Ui("contentBattle", canvas, 0, 350, 720, 300);
     engine::Image& battleOb = Picture("contentBattleOb", battle, 0, 0, 600, 260, "UI/Lobby_Battle");
     battleOb.raycastTarget = false;
@@ -221,6 +222,8 @@ void BuildPages(Scene& s, GameObject& canvas) {
     Picture("contentHeroOb", hero, 0, 0, 600, 260, "UI/Lobby_Hero").raycastTarget = false;
     pager.contentHero = hero.ref();
     pager.HeroTransform = hero.GetComponent<engine::RectTransform>();
+    hero.transform().SetAsFirstSibling();
+    battle.transform().SetAsFirstSibling();
 }
 
 void BuildPopups(Scene& s, GameObject& canvas) {

@@ -96,4 +96,7 @@ TEST_F(LobbyTest, PlayDecorationRisesNearThePlayPage) {
     EXPECT_FALSE(p.contentBattle->activeSelf());
     EXPECT_TRUE(p.contentHero->activeSelf());
     EXPECT_NEAR(p.HeroTransform->anchoredPosition().y, 140, 0.01f);
+    // Both lie behind the pager, so the pages draw over them.
+    for (auto* deco : {&p.contentBattle, &p.contentHero})
+        EXPECT_LT((*deco)->transform().GetSiblingIndex(), p.gameObject().transform().GetSiblingIndex());
 }
