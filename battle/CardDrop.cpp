@@ -17,14 +17,12 @@ namespace {
 constexpr float kTapReach = 0.3f;
 
 const char* SameLevelMessage() {
-    return core::Plain().GetInt("Language") == 2
-               ? "스피릿 레벨이 동일한 영웅들만 합체할 수 있습니다."
-               : "You can only combine heroes of the identical Spirit Level.";
+    return core::Korean() ? "스피릿 레벨이 동일한 영웅들만 합체할 수 있습니다."
+                          : "You can only combine heroes of the identical Spirit Level.";
 }
 
 const char* DeployedMessage() {
-    return core::Plain().GetInt("Language") == 2 ? "이미 동일한 영웅이 배치되어 있습니다."
-                                                 : "An identical hero is already deployed.";
+    return core::Korean() ? "이미 동일한 영웅이 배치되어 있습니다." : "An identical hero is already deployed.";
 }
 
 bool Near(engine::Vector3 a, engine::Vector3 b) {

@@ -154,7 +154,7 @@ void GameManager::GameOver() {
     if (gameOver)
         if (engine::Transform* first = gameOver->transform().ChildOrNull(0))
             if (auto* text = first->gameObject().GetComponent<engine::Text>())
-                text->text = core::Plain().GetInt("Language") == 2 ? kDefeatKo : kDefeatEn;
+                text->text = core::Korean() ? kDefeatKo : kDefeatEn;
 }
 
 void GameManager::GamePause() {

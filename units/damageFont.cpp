@@ -21,7 +21,7 @@ void damageFont::Inspect(engine::FieldList& in) const {
 bool damageFont::KoreanLabels() {
     // The battle's copy of the language; outside a battle the stored one.
     if (const GameManager* gm = GameData::Instance().gameManager) return gm->_Language == 2;
-    return core::Plain().GetInt("Language") == 2;
+    return core::Korean();
 }
 
 void damageFont::initDamage(int _dem, int num) {
