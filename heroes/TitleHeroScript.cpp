@@ -35,11 +35,6 @@ using lobbyui::Stored;
 
 namespace {
 
-std::string ColourTag(const std::array<int, 3>& c) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c[0], c[1], c[2]);
-    return buf;
-}
 constexpr std::array<float, 5> kHeroSlotX = {-260, -130, 0, 130, 260};
 constexpr std::array<float, 5> kArtiSlotX = {-280, -140, 0, 140, 280};
 constexpr float kHeroSlotY = 155, kArtiSlotY = 147;

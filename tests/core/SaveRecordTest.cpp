@@ -332,7 +332,7 @@ TEST_F(SaveRecordTest, ServerCoupons) {
     EXPECT_EQ(S().GetInt("ServerCoupon3_1"), 0);
 
     Wipe();
-    for (const std::string bad :
+    for (const std::string& bad :
          {std::string(), std::string("not json"), std::string(R"({"Coupon1":"{}"})"),
           std::string(R"({"Coupon1":"{}","Coupon2":"{}","Coupon3":"{\"R1\":\"5\"}"})"),
           std::string(R"({"Coupon1":{},"Coupon2":"{}","Coupon3":"{}"})")}) {

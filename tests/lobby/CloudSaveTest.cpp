@@ -62,7 +62,9 @@ TEST_F(CloudSaveTest, WaitingPopupAfterOneSecond) {
         EXPECT_EQ(everShown, c.shown) << c.latency;
         EXPECT_FALSE(PopupShown()) << "hidden at the reply";
         EXPECT_FALSE(hub->Server_Money);
-        if (c.shown) EXPECT_NEAR(shownAt, 1.0, 0.05);
+        if (c.shown) {
+            EXPECT_NEAR(shownAt, 1.0, 0.05);
+        }
     }
 }
 

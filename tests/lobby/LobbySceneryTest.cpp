@@ -47,13 +47,17 @@ TEST(SceneryMonsterLists, KeepTheirRostersAndRows) {
         for (int j = 1; j <= 20; ++j) {
             const int n = 20 * c + j;
             const List7& l = List(n);
-            if (j == 1) EXPECT_EQ(std::count(l.begin(), l.end(), roster[0]), 7) << "list " << n;
+            if (j == 1) {
+                EXPECT_EQ(std::count(l.begin(), l.end(), roster[0]), 7) << "list " << n;
+            }
             const bool ending = j % 5 == 0;
             EXPECT_EQ(l.back() == fourth, ending) << "list " << n;
             for (int k : l) {
                 EXPECT_NE(std::find(roster.begin(), roster.end(), k), roster.end()) << "list " << n << " kind " << k;
                 EXPECT_TRUE(std::binary_search(kinds.begin(), kinds.end(), k)) << k;
-                if (!ending) EXPECT_NE(k, fourth) << "list " << n;
+                if (!ending) {
+                    EXPECT_NE(k, fourth) << "list " << n;
+                }
                 if (std::find(seen.begin(), seen.end(), k) == seen.end()) seen.push_back(k);
             }
         }

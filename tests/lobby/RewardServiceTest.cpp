@@ -65,7 +65,9 @@ TEST_F(LobbyTest, EveryRewardTypeCodeStoresItsKeyAndFillsACell) {
         if (!key.empty()) SetStore(key, 7);
         const int before = rw.indexNum;
         rw.Reward(g.code, 5);
-        if (!key.empty()) EXPECT_EQ(Store(key), 12);
+        if (!key.empty()) {
+            EXPECT_EQ(Store(key), 12);
+        }
         engine::GameObject* cell = Child(rw.itemOb, {before});
         ASSERT_NE(cell, nullptr);
         EXPECT_TRUE(cell->activeSelf());
