@@ -21,6 +21,11 @@ void ScrollScript::Start() {
     }
 }
 
+float ScrollScript::ContentOffset() const {
+    const auto* view = gameObject().GetComponent<engine::ScrollRect>();
+    return view ? (1 - std::clamp(view->verticalNormalizedPosition, 0.0f, 1.0f)) * contentHeight : 0.0f;
+}
+
 void ScrollScript::OnPointerDown(const engine::PointerEvent& e) {
     pressed_ = true;
     began_ = false;

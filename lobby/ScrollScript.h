@@ -24,6 +24,9 @@ class ScrollScript : public engine::Behaviour {
     void OnDrag(const engine::PointerEvent& e) override;
     void OnPointerUp(const engine::PointerEvent& e) override;
 
+    // Where the view's content stands for its value: value 1 shows the top of the content, 0 its bottom.
+    float ContentOffset() const;
+
   private:
     engine::Vector2 pressAt_, lastAt_;
     float pressScroll_ = 0;

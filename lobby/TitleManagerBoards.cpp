@@ -232,12 +232,8 @@ void TitleManager::ScrollBoards() {
         engine::GameObject* rows = board->get();
         if (rows == nullptr || !rows->activeInHierarchy()) continue;
         engine::Transform* view = rows->transform().parent();
-        auto* scroll = view ? view->gameObject().GetComponent<engine::ScrollRect>() : nullptr;
         auto* drag = view ? view->gameObject().GetComponent<ScrollScript>() : nullptr;
-        // Scroll value 1 shows the first row at the top, 0 the last at the bottom.
-        if (scroll && drag)
-            rows->transform().localPosition.y =
-                (1 - std::clamp(scroll->verticalNormalizedPosition, 0.0f, 1.0f)) * drag->contentHeight;
+        if (drag) rows->transform().localPosition.y = drag->ContentOffset();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/StoreKeys.h"
 #include "core/Stores.h"
 #include "lobby/LobbyUi.h"
+#include "lobby/ScrollScript.h"
 #include "lobby/TitleManager.h"
 #include "lobby/TitleReward.h"
 #include "platform/engine/Format.h"
@@ -237,11 +238,11 @@ void TitlePlayScript::PassListOf(bool rankPass) {
 void TitlePlayScript::PassScroll(const ObjectRef& list) {
     engine::GameObject* view = list.get();
     if (!view || !view->activeInHierarchy()) return;
-    auto* scroll = view->GetComponent<engine::ScrollRect>();
+    auto* drag = view->GetComponent<ScrollScript>();
     engine::GameObject* content = battleui::Child(view, {0});
-    if (!scroll || !content) return;
-    // Scroll value 1 shows the first level at the top, 0 the last at the bottom.
-    const float offset = (1 - std::clamp(scroll->verticalNormalizedPosition, 0.0f, 1.0f)) * kPassScrollSpan;
+    if (!drag || !content) return;
+    // The view's ScrollScript spans the 25 levels: value 1 shows the first at the top, 0 the last at the bottom.
+    const float offset = drag->ContentOffset();
     content->transform().localPosition.y = offset;
     const float inside = (kPassViewHeight - kPassRowHeight) / 2 + 0.5f;
     for (engine::Transform* row : content->transform().children()) {
