@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 #include "StoreTestUtil.h"
@@ -238,3 +239,36 @@ TEST_F(ScrambledStoreTest, EntriesAreListedByTheirOwnKeys) {
 }
 
 }  // namespace
+
+// Entries written by earlier builds must still read: the stored key and the stored value are pinned, byte for
+// byte, for a known install key (a value longer than one mask block included).
+TEST_F(ScrambledStoreTest, TheStoredFormatStaysAsItWasWritten) {
+    std::string keyFile = "herotd-store-key-1\n";
+    for (int i = 0; i < 32; ++i) keyFile += static_cast<char>(i * 7 + 3);
+    std::ofstream(dir.path() / store::InstallKey::kFileName, std::ios::binary) << keyFile;
+    std::map<std::string, std::string> stored;
+    {
+        store::PlainStore plain(dir.path());
+        store::ScrambledStore s(plain, std::make_shared<store::InstallKey>(dir.path()));
+        s.SetInt("Gold", 1000);
+        s.SetString("SCoupon0", "A coupon text that is longer than one block");
+        plain.ForEachRaw(store::Space::Scrambled, [&](const std::string& k, const store::Value& v) {
+            static constexpr char digits[] = "0123456789abcdef";
+            std::string hex;
+            for (unsigned char c : std::get<std::string>(v)) hex += {digits[c >> 4], digits[c & 15]};
+            stored[k] = hex;
+        });
+        ASSERT_TRUE(plain.Commit());
+    }
+    const std::map<std::string, std::string> expected = {
+        {"4eb30a2950a127f190b69a742eb3746b", "0107d0db462369fbe69218f83a8c094d07bccaa292ea71dd0ff7111ea2c1"},
+        {"5b11eab1cd007a34b09733ea7a1fa6d8",
+         "01b8d080fe38d944d4359980ef036ee91f79cedc1f2df8082be8ce15b95eccf2fc81f6fd71d27c7d4f2d5558f2c2b2e35ba4ccb4"
+         "dfe34cd0bd8c8e7d3ac12c94468794452d9058d98f"},
+    };
+    EXPECT_EQ(stored, expected);
+    store::PlainStore plain(dir.path());
+    store::ScrambledStore s(plain, std::make_shared<store::InstallKey>(dir.path()));
+    EXPECT_EQ(s.GetInt("Gold"), 1000);
+    EXPECT_EQ(s.GetString("SCoupon0"), "A coupon text that is longer than one block");
+}
