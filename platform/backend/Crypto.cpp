@@ -3,11 +3,11 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 #include <stdexcept>
 
 #include "platform/store/FileUtil.h"
+#include "platform/store/HmacSha256.h"
 
 namespace backend::crypto {
 
@@ -73,12 +73,9 @@ bool VerifyPassword(std::string_view password, const PasswordHash& stored) {
 }
 
 std::string HmacSha256Hex(const Bytes& key, std::string_view message) {
-    unsigned char out[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-              reinterpret_cast<const unsigned char*>(message.data()), message.size(), out, &len))
-        throw std::runtime_error("keyed hash failed");
-    return ToHex(Bytes(out, out + len));
+    Bytes out(store::HmacSha256::kSize);
+    store::HmacSha256(key.data(), key.size()).Tag({message}, out.data());
+    return ToHex(out);
 }
 
 bool ConstantTimeEquals(std::string_view a, std::string_view b) {

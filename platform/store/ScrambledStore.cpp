@@ -2,10 +2,7 @@
 // tag.
 #include "platform/store/ScrambledStore.h"
 
-#include <openssl/core_names.h>
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/params.h>
 
 #include <algorithm>
 #include <array>
@@ -14,6 +11,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/store/FileUtil.h"
+#include "platform/store/HmacSha256.h"
 
 namespace store {
 namespace {
@@ -22,53 +20,22 @@ constexpr uint8_t kFormat = 1;
 constexpr size_t kTagLen = 16;
 constexpr size_t kNameLen = 16;
 
-// One HMAC-SHA256 key, set up once and copied for each use.
-class Mac {
+// The tag key of one purpose, derived from the install key, so each use has its own.
+class Mac : public HmacSha256 {
   public:
-    Mac(const std::array<uint8_t, 32>& master, std::string_view purpose) {
-        mac_ = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
-        // The key of this purpose is derived from the install key, so each use has its own.
-        std::array<uint8_t, 32> derived{};
-        Raw(master.data(), master.size(), purpose, derived.data());
-        base_ = NewCtx(derived.data(), derived.size());
-        OPENSSL_cleanse(derived.data(), derived.size());
-    }
-    ~Mac() {
-        EVP_MAC_CTX_free(base_);
-        EVP_MAC_free(mac_);
-    }
-    Mac(const Mac&) = delete;
-    Mac& operator=(const Mac&) = delete;
-
-    // out receives 32 bytes: the tag of the concatenated parts.
-    void Tag(std::initializer_list<std::string_view> parts, uint8_t* out) const {
-        EVP_MAC_CTX* c = EVP_MAC_CTX_dup(base_);
-        for (std::string_view p : parts)
-            EVP_MAC_update(c, reinterpret_cast<const unsigned char*>(p.data()), p.size());
-        size_t len = 0;
-        EVP_MAC_final(c, out, &len, 32);
-        EVP_MAC_CTX_free(c);
-    }
+    Mac(const std::array<uint8_t, 32>& master, std::string_view purpose)
+        : HmacSha256(Derived(master, purpose).data(), kSize) {}
 
   private:
-    EVP_MAC_CTX* NewCtx(const uint8_t* key, size_t keyLen) const {
-        EVP_MAC_CTX* c = EVP_MAC_CTX_new(mac_);
-        char digest[] = "SHA256";
-        OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
-                               OSSL_PARAM_construct_end()};
-        EVP_MAC_init(c, key, keyLen, params);
-        return c;
+    // The derived key lives in a temporary that is wiped once the keyed states are made from it.
+    struct Key : std::array<uint8_t, kSize> {
+        ~Key() { OPENSSL_cleanse(data(), size()); }
+    };
+    static Key Derived(const std::array<uint8_t, 32>& master, std::string_view purpose) {
+        Key k;
+        HmacSha256(master.data(), master.size()).Tag({purpose}, k.data());
+        return k;
     }
-    void Raw(const uint8_t* key, size_t keyLen, std::string_view data, uint8_t* out) const {
-        EVP_MAC_CTX* c = NewCtx(key, keyLen);
-        EVP_MAC_update(c, reinterpret_cast<const unsigned char*>(data.data()), data.size());
-        size_t len = 0;
-        EVP_MAC_final(c, out, &len, 32);
-        EVP_MAC_CTX_free(c);
-    }
-
-    EVP_MAC* mac_ = nullptr;
-    EVP_MAC_CTX* base_ = nullptr;
 };
 
 std::string_view Bytes(const uint8_t* p, size_t n) { return {reinterpret_cast<const char*>(p), n}; }
