@@ -385,9 +385,9 @@ Sections SectionsOf(GameObject& o) {
     base.Field("activeSelf", o.activeSelf());
     auto& t = o.transform();
     PutVector(base, "position", t.position());
-    PutVector(base, "localPosition", t.localPosition);
-    PutVector(base, "localEulerAngles", t.localEulerAngles);
-    PutVector(base, "localScale", t.localScale);
+    PutVector(base, "localPosition", t.localPosition());
+    PutVector(base, "localEulerAngles", t.localEulerAngles());
+    PutVector(base, "localScale", t.localScale());
     base.Field("parent", t.parent() ? t.parent()->gameObject().name : std::string("none"));
     base.Field("childCount", t.childCount());
     Sections sections{{"GameObject", std::move(base)}};

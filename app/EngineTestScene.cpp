@@ -53,9 +53,9 @@ class TestWalker : public Behaviour {
     int contacts = 0;
     std::string TypeName() const override { return "TestWalker"; }
     void Update() override {
-        auto& p = transform().localPosition;
-        p.x += speed * Time::deltaTime();
-        if (p.x > 2 || p.x < -2) speed = -speed;
+        const float x = transform().localPosition().x + speed * Time::deltaTime();
+        transform().SetLocalPositionX(x);
+        if (x > 2 || x < -2) speed = -speed;
     }
     void OnTriggerEnter2D(Collider2D&) override { ++contacts; }
     void Inspect(FieldList& in) const override {
@@ -70,13 +70,13 @@ void BuildScene() {
     GameObject& label = GameObject::Create("countText", &canvas);
     auto& lr = label.AddComponent<RectTransform>();
     lr.sizeDelta = {400, 60};
-    label.transform().localPosition = {0, 400, 0};
+    label.transform().SetLocalPosition({0, 400, 0});
     auto& text = label.AddComponent<Text>();
 
     GameObject& button = GameObject::Create("countButton", &canvas);
     auto& br = button.AddComponent<RectTransform>();
     br.sizeDelta = {240, 100};
-    button.transform().localPosition = {0, -400, 0};
+    button.transform().SetLocalPosition({0, -400, 0});
     button.AddComponent<Image>().sprite = "UI/Button";
     auto& b = button.AddComponent<Button>();
     GameObject& caption = GameObject::Create("Text", &button);
@@ -97,12 +97,12 @@ void BuildScene() {
 
     GameObject& post = GameObject::Create("Post");
     post.tag = "Tower";
-    post.transform().localPosition = {1.5f, 0, 0};
+    post.transform().SetLocalPosition({1.5f, 0, 0});
     post.AddComponent<SpriteRenderer>().sprite = "Tile/Post";
     post.AddComponent<BoxCollider2D>().isTrigger = true;
 
     GameObject& spinner = GameObject::Create("Spinner");
-    spinner.transform().localPosition = {0, 3, 0};
+    spinner.transform().SetLocalPosition({0, 3, 0});
     spinner.AddComponent<SpriteRenderer>().sprite = "Eff/Spinner";
     DORotate(spinner.transform(), {0, 0, 360}, 2).SetEase(Ease::Linear).SetLoops(-1, LoopType::Incremental);
 }

@@ -78,7 +78,7 @@ void Card::InitCard(int num, int _cardNum, int _Lv) {
     if (LvTxt) LvTxt->text = std::to_string(cardLv);
 
     engine::GameObject& body = engine::Instantiate(model, &transform());
-    body.transform().localPosition = {0, 0, 1};
+    body.transform().SetLocalPosition({0, 0, 1});
     auto& skeleton = body.GetOrAddComponent<engine::SkeletonAnimation>();
     if (skeleton.skeleton.empty()) skeleton.skeleton = model;
     skeleton.SetAnimation(0, "MV", true);
@@ -103,7 +103,8 @@ void Card::StateSetting() {
     hero_atkRngX = hero_atkRng / 100;
     hero_atkRngY = hero_atkRng / 100;
     if (attackRange)
-        attackRange->transform().localScale = {hero_atkRngX / 10 * 0.33333f, hero_atkRngY / 10 * 0.33333f, 0};
+        attackRange->transform().SetLocalScale(
+            {hero_atkRngX / 10 * 0.33333f, hero_atkRngY / 10 * 0.33333f, 0});
     if (const int attribute = Platform::AttributeOf(cardNum); attribute >= 0)
         hero_attribute = static_cast<float>(attribute);
 }
@@ -119,9 +120,9 @@ void Card::CardOrderLayerPosition() {
     const std::pair<SpriteRef, float> parts[] = {
         {CardBgSprite, 0}, {CardChSprite, -1}, {FrontSprite, -2}, {PropertySprite, -3}, {StarSprite, -3}};
     for (const auto& [sprite, depth] : parts)
-        if (sprite) sprite->transform().localPosition.z = depth;
-    if (StarSprite2) StarSprite2->transform().localPosition.z = -3;
-    if (nameCanvas) nameCanvas->transform().localPosition.z = -3;
+        if (sprite) sprite->transform().SetLocalPositionZ(depth);
+    if (StarSprite2) StarSprite2->transform().SetLocalPositionZ(-3);
+    if (nameCanvas) nameCanvas->transform().SetLocalPositionZ(-3);
 }
 
 void Card::CradReSet() { --myPosNum; }
@@ -147,8 +148,8 @@ void Card::Update() {
             const float speed = currentState == CardState::up ? kSlideSpeed : kFlightSpeed;
             const float t = std::min(1.0f, speed * fTime);
             engine::Vector3 p = engine::Vector3::Lerp(targetPosition, defaultPosition, t);
-            p.z = transform().localPosition.z;
-            transform().localPosition = p;
+            p.z = transform().localPosition().z;
+            transform().SetLocalPosition(p);
             if (t < 1) return;
             fTime = 0;
             if (currentState == CardState::up) {
@@ -173,7 +174,7 @@ void Card::Update() {
                 return;
             }
             AllColorDefult();
-            transform().localPosition = {p.x, p.y, 0};
+            transform().SetLocalPosition({p.x, p.y, 0});
             CardSumSet();
             return;
         }
@@ -254,8 +255,8 @@ bool Card::FitsPlatform(const Platform& platform) const {
 
 void Card::CardColor() {
     engine::Vector3 slot = SlotPosition();
-    slot.z = transform().localPosition.z;
-    transform().localPosition = slot;
+    slot.z = transform().localPosition().z;
+    transform().SetLocalPosition(slot);
     ForEachTagged<Card>("Card", [](Card& c) { c.colorRed(); });
     if (IsHeroCard()) {
         ForEachTagged<Card>("Card", [this](Card& c) {

@@ -80,24 +80,24 @@ void Card::OnDrag(const engine::PointerEvent& e) {
     if (IsHeroCard() || IsEnhancer()) {
         if (y > -3.5f && y < -2.5f) {
             const float shrink = (y + 3.5f) / 3;
-            t.localScale = {1 - shrink, 1 - shrink, 1};
+            t.SetLocalScale({1 - shrink, 1 - shrink, 1});
             drawnY = y + 2 * shrink;
         } else if (y >= -2.5f) {
             if (IsHeroCard()) {
-                t.localScale = {1, 1, 1};
+                t.SetLocalScale({1, 1, 1});
                 ShowHeld(true);
                 drawnY = y + 0.7f;
             } else {
-                t.localScale = {0.6666666f, 0.6666666f, 1};
+                t.SetLocalScale({0.6666666f, 0.6666666f, 1});
                 drawnY = y + 0.6666667f;
             }
-        } else if (IsHeroCard() && !(t.localScale == engine::Vector3(1, 1, 1))) {
-            t.localScale = {1, 1, 1};
+        } else if (IsHeroCard() && !(t.localScale() == engine::Vector3(1, 1, 1))) {
+            t.SetLocalScale({1, 1, 1});
             ShowHeld(false);
         }
     }
     if (y > -4.3f && gm) gm->artifactSumOn();
-    t.localPosition = {x, drawnY, 0};
+    t.SetLocalPosition({x, drawnY, 0});
 
     Platform* hovered = nullptr;
     if (IsHeroCard() || IsEnhancer()) {
@@ -155,14 +155,14 @@ void Card::FlyInto(engine::Vector3 target) {
 void Card::GoHome() {
     GameManager* gm = Controller();
     engine::Transform& t = transform();
-    if (CurrentAnimation == "CK") t.localPosition = SlotPosition();
+    if (CurrentAnimation == "CK") t.SetLocalPosition(SlotPosition());
     if (IsEnhancer() && gm) gm->atrifactSlotOff();
     targetPosition = t.position();
     defaultPosition = SlotPosition();
     fTime = 0;
     currentState = CardState::up;
     CurrentAnimation = "UP";
-    t.localScale = {1, 1, 1};
+    t.SetLocalScale({1, 1, 1});
     ShowHeld(false);
     Show(cardObject, true);
     CardOrderLayerReset();

@@ -82,7 +82,7 @@ void GameManager::SumButtonPulse(float deltaTime) {
     } else {
         SumButtonTime = 0;
     }
-    if (SumButtonOb) SumButtonOb->transform().localScale = {scale, scale, scale};
+    if (SumButtonOb) SumButtonOb->transform().SetLocalScale({scale, scale, scale});
     SumButtonTime += deltaTime;
 }
 
@@ -116,8 +116,8 @@ void GameManager::SumHero(int num, int lv) {
     if (SumButtonImage) {
         engine::GameObject& fx = engine::Instantiate(std::string("Eff/LightExplosionNormal"),
                                                      &SumButtonImage->gameObject().transform());
-        fx.transform().localPosition = {0, 0, -7};
-        fx.transform().localScale = {0.4f, 0.4f, 0.4f};
+        fx.transform().SetLocalPosition({0, 0, -7});
+        fx.transform().SetLocalScale({0.4f, 0.4f, 0.4f});
         engine::Destroy(fx, tanScript::kEffectDuration);
     }
     if (!spawnCardObjs.empty()) {
@@ -168,7 +168,7 @@ void GameManager::ArtifactCardSetting() {
         if (Card* c = object.GetComponent<Card>()) c->InitCard(cardNum, card, 0);
         ++cardNum;
         ++cardStartNum;
-        object.transform().localPosition.z = static_cast<float>(cardNum);
+        object.transform().SetLocalPositionZ(static_cast<float>(cardNum));
     } else {
         ++cardNum;
         ++cardStartNum;
@@ -233,7 +233,7 @@ void GameManager::RangeCard2() {
 }
 
 void GameManager::RangeCardReSetting() {
-    ForEachCard([](Card& c) { c.transform().localPosition.z = -4.0f * static_cast<float>(c.myPosNum); });
+    ForEachCard([](Card& c) { c.transform().SetLocalPositionZ(-4.0f * static_cast<float>(c.myPosNum)); });
 }
 
 void GameManager::ArmySkillTrue() { Invoke("ArmySkillTrue2", 0.5f); }

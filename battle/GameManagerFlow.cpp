@@ -111,7 +111,10 @@ void GameManager::Update() {
     }
     SumButtonPulse(dt);
 
-    if (gameSpeedX2 && speedImgLi) speedImgLi->transform().localEulerAngles.z += 150 * dt;
+    if (gameSpeedX2 && speedImgLi) {
+        const engine::Vector3 e = speedImgLi->transform().localEulerAngles();
+        speedImgLi->transform().SetLocalEulerAngles({e.x, e.y, e.z + 150 * dt});
+    }
 }
 
 void GameManager::TimeUp() {

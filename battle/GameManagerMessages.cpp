@@ -56,7 +56,7 @@ void ShowHand(const GameManager& gm, bool shown) {
 void PointHand(const GameManager& gm, int runs) {
     engine::GameObject* hand = Hand(gm);
     if (hand == nullptr) return;
-    hand->transform().localPosition = kHandFrom;
+    hand->transform().SetLocalPosition(kHandFrom);
     engine::DOLocalMove(hand->transform(), kHandTo, kHandRun).SetLoops(runs, engine::LoopType::Restart);
 }
 
@@ -106,7 +106,7 @@ void GameManager::Tutorian01_04() {
 }
 
 void GameManager::Tutorian01_05() {
-    if (engine::GameObject* hand = Hand(*this)) hand->transform().localPosition = {200, -200, 0};
+    if (engine::GameObject* hand = Hand(*this)) hand->transform().SetLocalPosition({200, -200, 0});
     HandAnimation(*this, "MV01");
     Say(*this, "When you're ready, start the monster wave.", "준비가 끝났으면, 몬스터 웨이브를 시작하세요.",
         2, "Tutorian01_06", 4.5f);
@@ -152,10 +152,10 @@ void GameManager::SkillInfoOff() { Show(skillInfoTr, false); }
 
 void GameManager::effSting(const std::string& _str, engine::Vector3 pos) {
     engine::GameObject& eff = Effect(_str, &transform());
-    eff.transform().localPosition = pos;
+    eff.transform().SetLocalPosition(pos);
     if (_str == "Eff/MagicBuffYellow") {
         SoundManager::instance().PlaySe("PE002");
-        eff.transform().localEulerAngles = {-90, 0, 0};
+        eff.transform().SetLocalEulerAngles({-90, 0, 0});
     }
 }
 
@@ -166,19 +166,19 @@ void GameManager::effStart(int num, engine::Vector3 pos) {
     engine::Destroy(eff, tanScript::kEffectDuration);
     if (num == 0) {
         SoundManager::instance().PlaySe("PE002");
-        eff.transform().localEulerAngles = {-90, 0, 0};
+        eff.transform().SetLocalEulerAngles({-90, 0, 0});
     }
 }
 
 void GameManager::ActiveSkillEff(int _armyNum) {
     if (_armyNum != 54) return;
-    Effect("Eff/NovaBlue", &transform()).transform().localPosition = {0, 0, -7};
+    Effect("Eff/NovaBlue", &transform()).transform().SetLocalPosition({0, 0, -7});
     SoundManager::instance().PlaySe("etfx_explosion_plasma");
     Invoke("ActiveSkillEff2", 1);
 }
 
 void GameManager::ActiveSkillEff2() {
-    Effect("Eff/AuraSoftBlue", &transform()).transform().localPosition = {0, 0, -7};
+    Effect("Eff/AuraSoftBlue", &transform()).transform().SetLocalPosition({0, 0, -7});
 }
 
 void GameManager::SkillSpine(int _hero) {

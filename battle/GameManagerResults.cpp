@@ -505,8 +505,8 @@ void GameManager::RewardsHeroButton2() {
     if (engine::GameObject* layer = RewardLayer3.get()) {
         engine::GameObject& model =
             engine::Instantiate("Army/CH_" + core::keys::Pad3(rewardHeroNum), &layer->transform());
-        model.transform().localPosition = {0, -320, -1};
-        model.transform().localScale = {25, 25, 25};
+        model.transform().SetLocalPosition({0, -320, -1});
+        model.transform().SetLocalScale({25, 25, 25});
         auto& skeleton = model.GetOrAddComponent<engine::SkeletonAnimation>();
         if (skeleton.skeleton.empty()) skeleton.skeleton = "Army/CH_" + core::keys::Pad3(rewardHeroNum);
         skeleton.sortingOrder = 15;

@@ -43,7 +43,7 @@ GameObject& Ui(const std::string& name, GameObject& parent, float x, float y, fl
     GameObject& o = GameObject::Create(name, &parent);
     auto& rect = o.AddComponent<engine::RectTransform>();
     rect.sizeDelta = {w, h};
-    o.transform().localPosition = {x, y, 0};
+    o.transform().SetLocalPosition({x, y, 0});
     if (!active) o.SetActive(false);
     return o;
 }
@@ -106,7 +106,7 @@ GameObject& Panel(const std::string& name, GameObject& parent, const std::string
 
 GameObject& World(const std::string& name, GameObject* parent, float x, float y, float z = 0) {
     GameObject& o = GameObject::Create(name, parent);
-    o.transform().localPosition = {x, y, z};
+    o.transform().SetLocalPosition({x, y, z});
     return o;
 }
 
@@ -129,7 +129,7 @@ void TileTemplate(engine::Engine& engine, const char* path, const char* sprite, 
 
 engine::GameObject& Part(const std::string& name, engine::GameObject& parent, engine::Vector3 local) {
     engine::GameObject& o = engine::GameObject::Create(name, &parent);
-    o.transform().localPosition = local;
+    o.transform().SetLocalPosition(local);
     return o;
 }
 
@@ -207,12 +207,12 @@ void RegisterBlockerTemplate(engine::Resources& resources) {
         collider.size = {0.8f, 0.8f};
         collider.isTrigger = true;
         GameObject& model = GameObject::Create("TowerModel", &o);
-        model.transform().localScale = {0.8f, 0.8f, 0};
+        model.transform().SetLocalScale({0.8f, 0.8f, 0});
         auto& skeleton = model.AddComponent<engine::SkeletonAnimation>();
         skeleton.skeleton = "Army/HeartGuardian";
         skeleton.SetAnimation(0, "ST", true);
         GameObject& hp = GameObject::Create("HpText", &o);
-        hp.transform().localPosition = {0, 0.6f, 0};
+        hp.transform().SetLocalPosition({0, 0.6f, 0});
         auto& hpText = hp.AddComponent<engine::Text>();
         auto& tower = o.AddComponent<Tower>();
         tower.TowerNum = 1;
@@ -258,7 +258,7 @@ void RegisterTemplates(engine::Engine& engine) {
         collider.size = {0.8f, 0.8f};
         collider.isTrigger = true;
         GameObject& model = World("GoddessModel", &o, 0, 0);
-        model.transform().localScale = {0.8f, 0.8f, 0};
+        model.transform().SetLocalScale({0.8f, 0.8f, 0});
         auto& skeleton = model.AddComponent<engine::SkeletonAnimation>();
         skeleton.skeleton = "Army/Goddess";
         skeleton.SetAnimation(0, "ST", true);
@@ -546,7 +546,7 @@ void BuildCampaignResult(GameManager& gm, GameObject& canvas) {
                                       110, 110, "UI/Star_Gold");
         gold.standIn.color = {1, 0.8f, 0.15f, 1};
         GameObject& star = gold.gameObject();
-        star.transform().localScale = {0, 0, 0};
+        star.transform().SetLocalScale({0, 0, 0});
     }
     gm.RewardMainStar = stars.ref();
 

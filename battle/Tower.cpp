@@ -74,7 +74,7 @@ void Tower::AttackSearch() {
         damageable->Damage(tower_atk, HitNormal);
         hit = true;
         engine::GameObject& shot = engine::Instantiate("Tan/Projectile 23", &transform());
-        shot.transform().localPosition = {0, 0.2f, -9};
+        shot.transform().SetLocalPosition({0, 0.2f, -9});
         shot.GetOrAddComponent<tanScript>().tanTarget = {aim.x, aim.y + 0.2f, -9};
     }
     if (!hit) return;
@@ -109,7 +109,7 @@ void Tower::Damage(float damageTaken, int /*_state*/) {
     }
     CurrentAnimation = "DT";
     engine::GameObject& blast = unitparts::Effect("Eff/NovaFireRed", &transform(), {0, 0, -9});
-    blast.transform().localScale = {0.5f, 0.5f, 0.5f};
+    blast.transform().SetLocalScale({0.5f, 0.5f, 0.5f});
     SoundManager::instance().PlaySe("etfx_explosion_fireball");
     Invoke("DeadEnd", 1);
 }
@@ -125,9 +125,10 @@ void Tower::HpAttackSetting(float _hp, float _Attack) {
 
 void Tower::initTowerPosX(bool _right) {
     if (!skeletonAnimation) return;
-    engine::Vector3& scale = skeletonAnimation->transform().localScale;
+    const engine::Vector3& scale = skeletonAnimation->transform().localScale();
     const float s = scale.x < 0 ? -scale.x : scale.x;
-    scale = _right ? engine::Vector3{-s, s, 0} : engine::Vector3{s, s, 0};
+    skeletonAnimation->transform().SetLocalScale(_right ? engine::Vector3{-s, s, 0}
+                                                        : engine::Vector3{s, s, 0});
 }
 
 void Tower::PlayOnce(const std::string& animation) {

@@ -90,8 +90,8 @@ void BM_CircleQueries(benchmark::State& state) {
     Engine eng;
     for (int i = 0; i < 200; ++i) {
         auto& o = GameObject::Create("c");
-        o.transform().localPosition = {static_cast<float>(i % 20) * 0.3f - 3,
-                                       static_cast<float>(i / 20) * 0.5f - 2, 0};
+        o.transform().SetLocalPosition(
+            {static_cast<float>(i % 20) * 0.3f - 3, static_cast<float>(i / 20) * 0.5f - 2, 0});
         o.AddComponent<CircleCollider2D>().radius = 0.2f;
     }
     std::vector<Collider2D*> out;

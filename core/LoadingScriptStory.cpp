@@ -37,11 +37,11 @@ void Animate(engine::GameObject& o, const story::Step& step) {
         case Motion::None:
             break;
         case Motion::Pop:
-            t.localScale = {0, 0, 0};
+            t.SetLocalScale({0, 0, 0});
             engine::DOScale(t, 1.1f, 0.5f).SetEase(engine::Ease::OutBounce).SetDelay(step.delay);
             break;
         case Motion::ShrinkIn:
-            t.localScale = {1.5f, 1.5f, 1.5f};
+            t.SetLocalScale({1.5f, 1.5f, 1.5f});
             engine::DOScale(t, 1.1f, 0.5f).SetDelay(step.delay);
             break;
         case Motion::FromRight:

@@ -56,7 +56,7 @@ void BuildLogo(LoadingScript& ls, GameObject& canvas) {
     Picture("LogoBg", canvas, 0, 0, 720, 1280, "Bg/Logo_Bg");
     Picture("LogoGlow", canvas, 0, 330, 440, 440, "Eff/Logo_Glow").gameObject().AddComponent<Fx_ImgScript>();
     GameObject& logo = Picture("LogoOb", canvas, 0, 330, 520, 260, "UI/Logo").gameObject();
-    logo.transform().localScale = {0, 0, 0};
+    logo.transform().SetLocalScale({0, 0, 0});
     ls.LogoOb = logo.ref();
     Label("VersionTxt", canvas, 250, -610, 200, 36, GameData::Instance().ClientGameVerStr, 20);
     ls.InfoTxt = Label("InfoTxt", canvas, 0, -380, 660, 90, "", 24);

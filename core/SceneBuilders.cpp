@@ -12,7 +12,7 @@ engine::GameObject& Ui(const std::string& name, engine::GameObject& parent, floa
                        float h, bool active) {
     engine::GameObject& o = engine::GameObject::Create(name, &parent);
     o.AddComponent<engine::RectTransform>().sizeDelta = {w, h};
-    o.transform().localPosition = {x, y, 0};
+    o.transform().SetLocalPosition({x, y, 0});
     if (!active) o.SetActive(false);
     return o;
 }

@@ -157,7 +157,7 @@ void BuildHeroRows(Hero& h, GameObject& layer) {
     GameObject& viewObject = Ui("HeroGridView", layer, 0, -420, 720, 220);
     h.HeroGridView = viewObject.AddComponent<engine::ScrollRect>();
     GameObject& grid = Ui("HeroGrid", viewObject, 0, 177, 720, 600);
-    grid.transform().localScale = {0.5f, 0.5f, 1};
+    grid.transform().SetLocalScale({0.5f, 0.5f, 1});
     const auto& ids = core::keys::kHeroIds;
     static constexpr float kRowY[3] = {-114, -294, -474};
     static constexpr float kColX[4] = {-250, -80, 90, 260};
@@ -207,7 +207,7 @@ void BuildArtifactTab(Hero& h, GameObject& layer) {
     GameObject& viewObject = Ui("ArtiGridView", layer, 0, -380, 720, 300);
     h.ArtiGridView = viewObject.AddComponent<engine::ScrollRect>();
     GameObject& grid = Ui("ArtiGrid", viewObject, 0, 130, 720, 1400);
-    grid.transform().localScale = {0.4f, 0.2f, 1};
+    grid.transform().SetLocalScale({0.4f, 0.2f, 1});
     static constexpr float kColX[3] = {-200, 0, 200};
     static constexpr float kRowY[5] = {-199, -469, -739, -1009, -1279};
     for (int id = 1; id <= core::keys::kArtifactCount; ++id) {

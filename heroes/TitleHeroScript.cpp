@@ -40,7 +40,8 @@ constexpr std::array<float, 5> kArtiSlotX = {-280, -140, 0, 140, 280};
 constexpr float kHeroSlotY = 155, kArtiSlotY = 147;
 
 void MoveTo(const engine::Ref<engine::GameObject>& o, float x, float y) {
-    if (engine::GameObject* g = o.get()) g->transform().localPosition = {x, y, g->transform().localPosition.z};
+    if (engine::GameObject* g = o.get())
+        g->transform().SetLocalPosition({x, y, g->transform().localPosition().z});
 }
 
 }  // namespace
@@ -258,8 +259,8 @@ void TitleHeroScript::ArmySettingHero(int id) {
     SetText(HeroNameTxt, data.HeroNameSet(id));
     if (engine::GameObject* slot = HeroModelSlot.get()) {
         engine::GameObject& model = engine::Instantiate("Army/B_CH_" + core::keys::Pad3(id), &slot->transform());
-        model.transform().localPosition = {0, 0, -1};
-        model.transform().localScale = {28, 28, 28};
+        model.transform().SetLocalPosition({0, 0, -1});
+        model.transform().SetLocalScale({28, 28, 28});
         model.GetOrAddComponent<engine::SkeletonAnimation>().SetAnimation(0, "ST", true);
         HeroModelOb = model.ref();
     }
@@ -411,7 +412,7 @@ void TitleHeroScript::Hero_StoryON(int _heroNum) {
     engine::GameObject* bubble = HeroStoryOb.get();
     if (!bubble) return;
     bubble->SetActive(true);
-    bubble->transform().localScale = {0, 0, 0};
+    bubble->transform().SetLocalScale({0, 0, 0});
     engine::DOScale(bubble->transform(), 0.85f, 0.3f).SetEase(engine::Ease::OutBack).SetId(1);
     if (engine::Text* text = HeroStoryTxt.get()) {
         text->text.clear();

@@ -100,8 +100,8 @@ void TitleHeroScript::ReplacePopupModel(engine::GameObject* slot, int id) {
     PopupModelOb = nullptr;
     if (!slot) return;
     engine::GameObject& model = engine::Instantiate("Army/B_CH_" + core::keys::Pad3(id), &slot->transform());
-    model.transform().localPosition = {0, 0, -3};
-    model.transform().localScale = {25, 25, 25};
+    model.transform().SetLocalPosition({0, 0, -3});
+    model.transform().SetLocalScale({25, 25, 25});
     auto& animation = model.GetOrAddComponent<engine::SkeletonAnimation>();
     animation.SetAnimation(0, "ST", true);
     animation.sortingOrder = 2;

@@ -43,9 +43,9 @@ void White(const engine::Ref<engine::Text>& label) {
 void TitleHeroScript::LevelUpEffect(engine::GameObject* parent, engine::Vector3 at) {
     if (!parent) return;
     engine::GameObject& eff = engine::Instantiate("Eff/MagicBuffYellow", &parent->transform());
-    eff.transform().localPosition = at;
-    eff.transform().localScale = {227.9f, 100, 100};
-    eff.transform().localEulerAngles = {-90, 0, 0};
+    eff.transform().SetLocalPosition(at);
+    eff.transform().SetLocalScale({227.9f, 100, 100});
+    eff.transform().SetLocalEulerAngles({-90, 0, 0});
     eff.GetOrAddComponent<effScriot>().deadTime(1.5f);
 }
 
@@ -157,8 +157,8 @@ void TitleHeroScript::HeroRankLvUpAnime() {
     Show(Child(anime, {0}), false);
     if (engine::GameObject* old = RankUpAnimeModelOb.get()) engine::Destroy(old);
     engine::GameObject& model = engine::Instantiate("Army/CH_" + core::keys::Pad3(selectHeroNum), &anime->transform());
-    model.transform().localPosition = {0, 0, -1};
-    model.transform().localScale = {25, 25, 25};
+    model.transform().SetLocalPosition({0, 0, -1});
+    model.transform().SetLocalScale({25, 25, 25});
     auto& animation = model.GetOrAddComponent<engine::SkeletonAnimation>();
     animation.sortingOrder = 5;
     animation.SetAnimation(0, "ST", true);

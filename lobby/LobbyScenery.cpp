@@ -41,8 +41,8 @@ void RegisterLobbySceneryTemplates(engine::Engine& engine) {
 
 engine::GameObject& BuildLobbyScenery() {
     engine::GameObject& o = engine::GameObject::Create("TitleMonster");
-    o.transform().localPosition = {0, 0.6f, 0};
-    o.transform().localScale = {0.01f, 0.01f, 1};
+    o.transform().SetLocalPosition({0, 0.6f, 0});
+    o.transform().SetLocalScale({0.01f, 0.01f, 1});
     o.AddComponent<TitleMonster>();
     return o;
 }

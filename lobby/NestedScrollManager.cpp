@@ -48,7 +48,7 @@ void NestedScrollManager::SetValue(float v) {
     v = std::clamp(v, 0.0f, 1.0f);
     if (engine::Scrollbar* bar = scrollbar.get()) bar->SetValue(v);
     if (engine::GameObject* c = content.get())
-        c->transform().localPosition.x = -v * (kPages - 1) * kPageWidth;
+        c->transform().SetLocalPositionX(-v * (kPages - 1) * kPageWidth);
 }
 
 void NestedScrollManager::Awake() {
@@ -134,7 +134,7 @@ void NestedScrollManager::Greet(int bubble, float grow, bool bounce) {
     engine::GameObject* o = (bubble == 0 ? CrtMessge1 : bubble == 1 ? CrtMessge2 : CrtMessge3).get();
     if (o == nullptr) return;
     o->SetActive(true);
-    o->transform().localScale = {0, 0, 0};
+    o->transform().SetLocalScale({0, 0, 0});
     engine::DOScale(o->transform(), 1.0f, grow).SetEase(bounce ? engine::Ease::OutBounce : engine::Ease::OutBack);
     engine::Text* text = battleui::Part<engine::Text>(battleui::Child(o, {0}));
     if (text == nullptr) return;
@@ -285,11 +285,11 @@ void NestedScrollManager::Update() {
         if (icon == nullptr || button == nullptr) continue;
         const bool selected = k == targetIndex;
         engine::Transform& t = icon->transform();
-        const engine::Vector3 goal{button->transform().localPosition.x, selected ? -35.0f : -66.0f,
-                                   button->transform().localPosition.z};
-        t.localPosition = t.localPosition + (goal - t.localPosition) * 0.25f;
+        const engine::Vector3 goal{button->transform().localPosition().x, selected ? -35.0f : -66.0f,
+                                   button->transform().localPosition().z};
+        t.SetLocalPosition(t.localPosition() + (goal - t.localPosition()) * 0.25f);
         const engine::Vector3 scale = selected ? engine::Vector3{1.2f, 1.2f, 1} : engine::Vector3{1, 1, 1};
-        t.localScale = t.localScale + (scale - t.localScale) * 0.25f;
+        t.SetLocalScale(t.localScale() + (scale - t.localScale()) * 0.25f);
         Show(battleui::Child(&icon->gameObject(), {0}), selected);
         Show(battleui::Child(&icon->gameObject(), {1}), !selected);
     }

@@ -30,11 +30,11 @@ void TitleArmy::initArmy(int _num) {
     auto& skeleton = model.GetOrAddComponent<engine::SkeletonAnimation>();
     if (skeleton.skeleton.empty()) skeleton.skeleton = path;
     skeleton.SetAnimation(0, "MV", true);
-    modelScale_ = std::abs(model.transform().localScale.x);
+    modelScale_ = std::abs(model.transform().localScale().x);
     model.transform().SetParent(&transform(), false);
-    model.transform().localPosition = {0, 0, -5};
+    model.transform().SetLocalPosition({0, 0, -5});
     // A negative x turns the hero to face right, towards the monsters.
-    model.transform().localScale = {-0.8f * modelScale_, 0.8f * modelScale_, 1};
+    model.transform().SetLocalScale({-0.8f * modelScale_, 0.8f * modelScale_, 1});
     SetModelSortingOrder(model, 2);
     skeletonAnimation = model.ref();
     moveOk = false;
@@ -64,7 +64,7 @@ void TitleArmy::Attack() {
         target = *c;
         if (engine::GameObject* model = skeletonAnimation.get()) {
             const float x = at.x > c->transform().position().x ? modelScale_ : -modelScale_;
-            model->transform().localScale = {x, modelScale_, 1};
+            model->transform().SetLocalScale({x, modelScale_, 1});
             if (auto* s = model->GetComponent<engine::SkeletonAnimation>()) {
                 s->timeScale = 2;
                 s->SetAnimation(0, "AK", false);

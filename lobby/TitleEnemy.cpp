@@ -30,9 +30,9 @@ void TitleEnemy::initMon(int _MonNum) {
     if (skeleton.skeleton.empty()) skeleton.skeleton = path;
     skeleton.SetAnimation(0, "MV", true);
     model.transform().SetParent(&transform(), false);
-    model.transform().localPosition = engine::Vector3::zero();
+    model.transform().SetLocalPosition(engine::Vector3::zero());
     const float scale = factor / 20;
-    model.transform().localScale = {scale, scale, scale};
+    model.transform().SetLocalScale({scale, scale, scale});
     SetModelSortingOrder(model, 3);
     tempMonObj = model.ref();
 }
@@ -40,8 +40,10 @@ void TitleEnemy::initMon(int _MonNum) {
 void TitleEnemy::Update() {
     if (MonState != 0) return;
     engine::Transform& t = transform();
-    t.localPosition = engine::Vector3::MoveTowards(t.localPosition, tanTarget, kWalkSpeed * engine::Time::deltaTime());
-    if (t.localPosition.x != tanTarget.x || t.localPosition.y != tanTarget.y || t.localPosition.z != tanTarget.z)
+    t.SetLocalPosition(
+        engine::Vector3::MoveTowards(t.localPosition(), tanTarget, kWalkSpeed * engine::Time::deltaTime()));
+    if (t.localPosition().x != tanTarget.x || t.localPosition().y != tanTarget.y ||
+        t.localPosition().z != tanTarget.z)
         return;
     MonState = 1;
     if (auto* model = tempMonObj ? tempMonObj->GetComponent<engine::SkeletonAnimation>() : nullptr)

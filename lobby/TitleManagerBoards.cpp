@@ -233,7 +233,7 @@ void TitleManager::ScrollBoards() {
         if (rows == nullptr || !rows->activeInHierarchy()) continue;
         engine::Transform* view = rows->transform().parent();
         auto* drag = view ? view->gameObject().GetComponent<ScrollScript>() : nullptr;
-        if (drag) rows->transform().localPosition.y = drag->ContentOffset();
+        if (drag) rows->transform().SetLocalPositionY(drag->ContentOffset());
     }
 }
 

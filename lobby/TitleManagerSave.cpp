@@ -144,7 +144,7 @@ void TitleManager::ServerSavePopup() {
     if (auto* retry = Child(popup, 2)) retry->SetActive(false);
     if (engine::GameObject* icon = Child(waiting, 0)) {
         engine::Tweens::Kill(*icon);
-        icon->transform().localEulerAngles = {};
+        icon->transform().SetLocalEulerAngles({});
         engine::DOLocalRotate(icon->transform(), {0, 0, 180}, 1.0f)
             .SetEase(engine::Ease::Linear)
             .SetLoops(-1, engine::LoopType::Incremental);

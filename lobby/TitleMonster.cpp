@@ -47,7 +47,7 @@ void TitleMonster::SpawnMonster() {
     const int slot = engine::Random::Range(0, 7);
     engine::GameObject& mon = engine::Instantiate(kMonsterTemplate, engine::Vector3{320, 200, -1});
     mon.transform().SetParent(&transform());
-    mon.transform().localPosition = {270, 300, -1};
+    mon.transform().SetLocalPosition({270, 300, -1});
     mon.name = std::string("T_Mon") + core::keys::Pad3(monNumA[slot]);
     if (auto* enemy = mon.GetComponent<TitleEnemy>()) enemy->initMon(monNumA[slot]);
     regenTime = 0;
@@ -67,7 +67,7 @@ void TitleMonster::armyStart() {
         if (hero == 0) continue;
         engine::GameObject& o = engine::Instantiate(kArmyTemplate, engine::Vector3::zero());
         o.transform().SetParent(&transform(), false);
-        o.transform().localPosition = kPlaces[slot];
+        o.transform().SetLocalPosition(kPlaces[slot]);
         o.name = "titleArmy" + core::keys::Pad3(hero);
         armyObj(slot) = o.ref();
         if (auto* army = o.GetComponent<TitleArmy>()) army->initArmy(hero);

@@ -113,7 +113,7 @@ void TitleReward::ShowReward() {
     panel.SetActive(true);
     for (int k = 1; k <= 3; ++k) battleui::Show(battleui::Child(&panel, {k}), true);
     battleui::Show(LotteryOb, false);
-    panel.transform().localScale = {0, 0, 0};
+    panel.transform().SetLocalScale({0, 0, 0});
     engine::DOScale(panel.transform(), 0.6f, 0.4f).SetEase(engine::Ease::OutBack);
     for (int k = indexNum; k < kCells; ++k) battleui::Show(battleui::Child(itemOb, {k}), false);
 }

@@ -88,7 +88,7 @@ void TitleReward::RewardsButton2() {
     Show(RewardLayer1, false);
     Show(RewardLayer2, true);
     if (engine::GameObject* layer = RewardLayer2.get()) {
-        layer->transform().localScale = {0, 0, 0};
+        layer->transform().SetLocalScale({0, 0, 0});
         engine::DOScale(layer->transform(), 1.0f, 0.4f).SetEase(engine::Ease::OutBack);
     }
     const OpenedBox& box = opened_;
@@ -265,7 +265,7 @@ void TitleReward::ShowHeroModel(int heroId) {
     skeleton.SetAnimation(0, "ST", true);
     skeleton.sortingOrder = 15;
     if (layer) model.transform().SetParent(&layer->transform(), false);
-    model.transform().localPosition = {0, -320, -1};
-    model.transform().localScale = {25, 25, 25};
+    model.transform().SetLocalPosition({0, -320, -1});
+    model.transform().SetLocalScale({25, 25, 25});
     skeletonAnimation = model.ref();
 }

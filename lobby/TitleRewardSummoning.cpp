@@ -63,7 +63,7 @@ void TitleReward::SummoningArtifact(int _GetNum) {
 void TitleReward::OpenSummoning(int lotteryNum, const char* animation) {
     engine::GameObject& panel = gameObject();
     panel.SetActive(true);
-    panel.transform().localScale = {1, 1, 1};
+    panel.transform().SetLocalScale({1, 1, 1});
     for (int k = 1; k <= 3; ++k) Show(Child(&panel, {k}), false);
     Show(LotteryOb, true);
     LotteryNum = lotteryNum;
@@ -186,8 +186,8 @@ void TitleReward::PlaceHeroModel(int slot, int heroId, engine::GameObject* paren
     skeleton.SetAnimation(0, "ST", true);
     skeleton.sortingOrder = 15;
     if (parent) model.transform().SetParent(&parent->transform(), false);
-    model.transform().localPosition = {x, y, -1};
-    model.transform().localScale = {scale, scale, scale};
+    model.transform().SetLocalPosition({x, y, -1});
+    model.transform().SetLocalScale({scale, scale, scale});
     RewardSkeletonAniObjs[slot] = model.ref();
 }
 

@@ -40,8 +40,8 @@ int FloorSpot(int floor) { return floor % 5 == 4 ? 2 : (floor % 5 == 0 ? 3 : 1);
 TitleStageBt* FloorButton(engine::GameObject& parent, const std::string& name, float y) {
     engine::GameObject& o = engine::Instantiate(TitleStageBt::kTemplatePath, &parent.transform());
     o.name = name;
-    o.transform().localPosition = {0, y, 0};
-    o.transform().localScale = {kFloorScale, kFloorScale, kFloorScale};
+    o.transform().SetLocalPosition({0, y, 0});
+    o.transform().SetLocalScale({kFloorScale, kFloorScale, kFloorScale});
     return o.GetComponent<TitleStageBt>();
 }
 

@@ -58,7 +58,7 @@ void DrawBoxState(engine::GameObject* box, int i, int waves, int claimed) {
 }
 
 void MoveList(engine::GameObject* list, int claimed) {
-    if (list) list->transform().localPosition = {-180.0f * claimed, -20, 0};
+    if (list) list->transform().SetLocalPosition({-180.0f * claimed, -20, 0});
 }
 
 int TowerOfSlot(int slot) { return slot >= 3 && slot <= 5 ? 1 : (slot >= 6 && slot <= 8 ? 2 : 0); }

@@ -45,7 +45,8 @@ constexpr Hand kTutorialHands[4] = {{true, 150, 100}, {false, 150, -440}, {false
 
 void TitlePlayScript::ShowHand(bool down, float x, float y) {
     const ObjectRef& hand = down ? NewbieHandDownOb : NewbieHandOb;
-    if (engine::GameObject* point = battleui::Child(hand, {0})) point->transform().localPosition = {x, y, 0};
+    if (engine::GameObject* point = battleui::Child(hand, {0}))
+        point->transform().SetLocalPosition({x, y, 0});
     battleui::Show(hand, true);
 }
 

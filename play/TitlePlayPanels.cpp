@@ -57,7 +57,7 @@ void BuildPageControls(TitleManager& tm, TitlePlayScript& p, GameObject& page) {
     for (int k = 0; k < 3; ++k) info(more, 19 + k, -195.0f - 60.0f * k);
     TitlePlayScript* s = &p;
     engine::Button& arrow = NamedControl("sideROnOff", side, 0, -160, 60, 40, [s] { s->sideROnOff(); });
-    arrow.gameObject().transform().localEulerAngles = {0, 0, 180};
+    arrow.gameObject().transform().SetLocalEulerAngles({0, 0, 180});
     p.buttonRob = arrow.gameObject().ref();
 
     // The lobby's feature frames beside the page's frame get their taps.

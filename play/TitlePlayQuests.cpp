@@ -243,10 +243,10 @@ void TitlePlayScript::PassScroll(const ObjectRef& list) {
     if (!drag || !content) return;
     // The view's ScrollScript spans the 25 levels: value 1 shows the first at the top, 0 the last at the bottom.
     const float offset = drag->ContentOffset();
-    content->transform().localPosition.y = offset;
+    content->transform().SetLocalPositionY(offset);
     const float inside = (kPassViewHeight - kPassRowHeight) / 2 + 0.5f;
     for (engine::Transform* row : content->transform().children()) {
-        const float y = row->localPosition.y + offset;
+        const float y = row->localPosition().y + offset;
         row->gameObject().SetActive(y <= inside && y >= -inside);
     }
 }

@@ -117,14 +117,14 @@ void TitlePlayScript::sideROnOff() {
     if (button2On) {
         if (sideUi_R) sideUi_R->sizeDelta = {97, 202};
         if (arrow) {
-            arrow->localPosition = {0, -160, 0};
-            arrow->localEulerAngles = {0, 0, 180};
+            arrow->SetLocalPosition({0, -160, 0});
+            arrow->SetLocalEulerAngles({0, 0, 180});
         }
     } else {
         if (sideUi_R) sideUi_R->sizeDelta = {97, 411};
         if (arrow) {
-            arrow->localPosition = {0, -370, 0};
-            arrow->localEulerAngles = {0, 0, 0};
+            arrow->SetLocalPosition({0, -370, 0});
+            arrow->SetLocalEulerAngles({0, 0, 0});
         }
     }
     button2On = !button2On;
@@ -200,7 +200,7 @@ void TitlePlayScript::AutoModeGet() {
             engine::GameObject& icon = children[k]->gameObject();
             auto* image = icon.GetComponent<engine::Image>();
             if (image) image->color.a = 1;
-            icon.transform().localPosition = {0, 0, 0};
+            icon.transform().SetLocalPosition({0, 0, 0});
             const int f = eng.random().Range(0, 200);
             const int g = eng.random().Range(0, 400);
             const float delay = eng.random().Range(0.0f, 1.0f);

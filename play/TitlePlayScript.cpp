@@ -63,7 +63,8 @@ void TitlePlayScript::Update() {
     const float v = bar->value();
     if (engine::ScrollRect* view = MapView.get()) view->verticalNormalizedPosition = v;
     shownScroll_ = v;
-    if (engine::GameObject* content = MapContent.get()) content->transform().localPosition.y = kViewBottom - v * kScrollSpan;
+    if (engine::GameObject* content = MapContent.get())
+        content->transform().SetLocalPositionY(kViewBottom - v * kScrollSpan);
 }
 
 void TitlePlayScript::stageSetting() {

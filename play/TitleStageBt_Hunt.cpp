@@ -68,6 +68,6 @@ void BgStageBtScript::BuildButtons() {
         }
         if (auto* bt = o.GetComponent<TitleStageBt_Hunt>()) bt->initSet(mapChapter, s, kind, stars, current);
         const auto pos = campaignmap::StageButtonPosition(s);
-        o.transform().localPosition = {pos[0], pos[1], 0};
+        o.transform().SetLocalPosition({pos[0], pos[1], 0});
     }
 }

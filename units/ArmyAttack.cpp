@@ -82,7 +82,7 @@ void Army::ChargeGauges(float deltaTime) {
                 skillTime = 0;
                 scale = 5.5f;
             }
-            icon->transform().localScale = {scale, scale, scale};
+            icon->transform().SetLocalScale({scale, scale, scale});
         }
         skillTime += deltaTime;
     } else {
@@ -102,15 +102,15 @@ void Army::ChargeGauges(float deltaTime) {
                 }
             }
             if (auto* bar = SkillBar.get())
-                bar->transform().localScale = {
-                    hero_aSkill_coolTimeMax > 0 ? hero_aSkill_coolTime / hero_aSkill_coolTimeMax : 0, 1, 0};
+                bar->transform().SetLocalScale(
+                    {hero_aSkill_coolTimeMax > 0 ? hero_aSkill_coolTime / hero_aSkill_coolTimeMax : 0, 1, 0});
             sTime = 0;
         }
     }
 
     if (hero_Silence || hero_Faint || hero_Sleep || hero_Bondage) {
         if (icon) {
-            icon->transform().localScale = {4.5f, 4.5f, 4.5f};
+            icon->transform().SetLocalScale({4.5f, 4.5f, 4.5f});
             icon->color = engine::Color(1, 1, 1, 0.5f);
         }
         skillOn = false;
@@ -126,8 +126,8 @@ void Army::ChargeGauges(float deltaTime) {
                 Skill(1);
             }
             if (auto* bar = b_SkillBar.get())
-                bar->transform().localScale = {
-                    hero_bSkill_coolTimeMax > 0 ? hero_bSkill_coolTime / hero_bSkill_coolTimeMax : 0, 1, 0};
+                bar->transform().SetLocalScale(
+                    {hero_bSkill_coolTimeMax > 0 ? hero_bSkill_coolTime / hero_bSkill_coolTimeMax : 0, 1, 0});
             asTime = 0;
         }
     }
@@ -206,10 +206,9 @@ void Army::ShowAttack(int bullets, bool multiShot, int kind) {
         const engine::Vector3 target = monster->transform().position();
         if (j == 0) {
             if (auto* model = skeletonAnimation.get()) {
-                engine::Vector3& s = model->transform().localScale;
-                const float size = std::fabs(s.x);
+                const float size = std::fabs(model->transform().localScale().x);
                 right = !(self.position().x > target.x);
-                s = {right ? -size : size, size, 1};
+                model->transform().SetLocalScale({right ? -size : size, size, 1});
             } else {
                 right = !(self.position().x > target.x);
             }
@@ -220,18 +219,18 @@ void Army::ShowAttack(int bullets, bool multiShot, int kind) {
                 const float offset = multiShot ? 2.0f : 3.0f;
                 if (multiShot) {
                     Effect(row->enchant, &self, {0, 2, -7});
-                    engine::Vector3& s = slash.transform().localScale;
-                    s = {s.x * 2, s.y * 2, 0};
+                    const engine::Vector3 s = slash.transform().localScale();
+                    slash.transform().SetLocalScale({s.x * 2, s.y * 2, 0});
                     Label(row->label);
                 }
                 engine::Transform& t = slash.transform();
                 if (right) {
-                    t.localScale.x = -t.localScale.x;
-                    t.localEulerAngles = {0, 0, 90};
-                    t.localPosition = {offset, 0, -7};
+                    t.SetLocalScale({-t.localScale().x, t.localScale().y, t.localScale().z});
+                    t.SetLocalEulerAngles({0, 0, 90});
+                    t.SetLocalPosition({offset, 0, -7});
                 } else {
-                    t.localEulerAngles = {0, 0, -90};
-                    t.localPosition = {-offset, 0, -7};
+                    t.SetLocalEulerAngles({0, 0, -90});
+                    t.SetLocalPosition({-offset, 0, -7});
                 }
                 SoundManager::instance().PlaySe(row->sound);
                 sounded = true;
@@ -251,14 +250,14 @@ void Army::ShowAttack(int bullets, bool multiShot, int kind) {
         const float d = right ? 4.0f : -4.0f;
         const float depth = heroNum == 4 ? -4.0f : -7.0f;
         engine::GameObject& shot = engine::Instantiate(row->shot, &self);
-        shot.transform().localPosition = {d, 4, depth};
+        shot.transform().SetLocalPosition({d, 4, depth});
         auto& flight = shot.GetOrAddComponent<tanScript>();
         flight.tanTarget = {target.x, target.y + 0.2f, depth};
         flight.hitScaleNum = row->hitScale;
         if (row->turned) {
             const engine::Vector3 from = shot.transform().position();
             const float angle = std::atan2(-(target.x - from.x), target.y - from.y) * engine::Mathf::Rad2Deg;
-            shot.transform().localEulerAngles = {0, 0, angle};
+            shot.transform().SetLocalEulerAngles({0, 0, angle});
         }
         if (!sounded) {
             SoundManager::instance().PlaySe(row->sound);
@@ -272,7 +271,7 @@ void Army::Burst(const char* effect) {
     if (!first) return;
     const engine::Vector3 at = first->transform().position();
     engine::GameObject& fx = engine::Instantiate(effect, engine::Vector3{at.x, at.y + 0.2f, -7});
-    fx.transform().localEulerAngles = {-90, 0, 0};
+    fx.transform().SetLocalEulerAngles({-90, 0, 0});
     engine::Destroy(fx, kEffectLife);
     auto& hits = QueryBuffer();
     hits.clear();

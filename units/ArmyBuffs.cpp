@@ -190,8 +190,9 @@ void Army::ApplyStat(const StatRow& row, float percent, float endTime, float del
     if (weakening && hero_CC) return;
     engine::Transform* self = &transform();
     if (weakening) unitparts::Effect(kHitEffect, self, {0, 0, -7});
-    unitparts::LastingEffect(row.lasting, self, row.lastingAt, endTime).transform().localEulerAngles =
-        row.lastingEuler;
+    unitparts::LastingEffect(row.lasting, self, row.lastingAt, endTime)
+        .transform()
+        .SetLocalEulerAngles(row.lastingEuler);
     if (row.aura) unitparts::Effect(row.aura, self, kChargeAt);
     if (weakening) SoundManager::instance().PlaySe(kHitSound);
 
@@ -216,9 +217,10 @@ void Army::ApplyMode(const ModeRow& row, float endTime, float delay) {
     if (hero_CC) return;
     engine::Transform* self = &transform();
     unitparts::Effect(kHitEffect, self, {0, 0, -7});
-    unitparts::Effect(row.burst, self, row.burstAt).transform().localEulerAngles = row.burstEuler;
-    unitparts::LastingEffect(row.lasting, self, row.lastingAt, endTime).transform().localEulerAngles =
-        row.lastingEuler;
+    unitparts::Effect(row.burst, self, row.burstAt).transform().SetLocalEulerAngles(row.burstEuler);
+    unitparts::LastingEffect(row.lasting, self, row.lastingAt, endTime)
+        .transform()
+        .SetLocalEulerAngles(row.lastingEuler);
     SoundManager::instance().PlaySe(kHitSound);
     ShowLabel(0, row.label, delay);
     CancelInvoke(row.end);
@@ -247,8 +249,9 @@ void Army::AttackCriUp(float upCriup, float endTime) { ApplyStat(kAttackCriUp, u
 void Army::PierceUp(float upPierce, float endTime) { ApplyStat(kPierceUp, upPierce, endTime, 0); }
 
 void Army::AskillCoolTimeDown(float downCoolTime) {
-    unitparts::Effect("Eff/FrostMuzzleBig", &transform(), kChargeAt).transform().localEulerAngles = {-90, 0,
-                                                                                                     0};
+    unitparts::Effect("Eff/FrostMuzzleBig", &transform(), kChargeAt)
+        .transform()
+        .SetLocalEulerAngles({-90, 0, 0});
     hero_aSkill_coolTime += downCoolTime;  // the frame step clamps the gauge when it next ticks
     ShowLabel(static_cast<int>(downCoolTime), 107);
 }

@@ -54,7 +54,7 @@ void Army::InitArmy(int _armyNum, int _lv) {
     if (skeleton.skeleton.empty()) skeleton.skeleton = model;
     skeleton.SetAnimation(0, "ST", true);
     body.transform().SetParent(&transform(), false);
-    body.transform().localPosition = engine::Vector3::zero();
+    body.transform().SetLocalPosition(engine::Vector3::zero());
     skeletonAnimation = skeleton;
 
     heroNum = _armyNum;
@@ -128,13 +128,13 @@ void Army::RegisterTemplate(engine::Resources& resources) {
     resources.Register(kTemplatePath, [](engine::GameObject& root) {
         root.name = "Army";
         root.tag = "Player";
-        root.transform().localScale = {kRootScale, kRootScale, 1};
+        root.transform().SetLocalScale({kRootScale, kRootScale, 1});
         auto& body = root.AddComponent<engine::CircleCollider2D>();
         body.radius = 4;  // 0.4 world units
         body.isTrigger = true;
 
         engine::GameObject& badge = Part("LvOb", root, {-3, -3, -1}, "UI/HeroStarBadge");
-        badge.transform().localScale = {10, 10, 1};
+        badge.transform().SetLocalScale({10, 10, 1});
         // A small badge at the hero's feet, the hero standing over it.
         badge.GetComponent<engine::SpriteRenderer>()->standIn.size = {0.32f, 0.32f};
         engine::GameObject& star = Part("ScriptTxt", root, {-3, -3, -2});
@@ -144,14 +144,14 @@ void Army::RegisterTemplate(engine::Resources& resources) {
         levelUp.AddComponent<engine::SkeletonAnimation>().skeleton = "Eff/HeroLevelUp";
         levelUp.SetActive(false);
         engine::GameObject& icon = Part("skillIcon", root, {0, 8, -4}, "Army/Hero_SkillCh001_01");
-        icon.transform().localScale = {5.5f, 5.5f, 1};
+        icon.transform().SetLocalScale({5.5f, 5.5f, 1});
         icon.SetActive(false);
         engine::GameObject& bar =
             unitparts::Bar("SkillBar", root, {0, -5, -1}, "UI/HeroSkillBar", {1, 0.85f, 0.2f, 1}, 0.5f);
-        bar.transform().localScale = {0, 1, 0};
+        bar.transform().SetLocalScale({0, 1, 0});
         engine::GameObject& autoBar = unitparts::Bar("b_SkillBar", root, {0, -5.6f, -1},
                                                      "UI/HeroAutoSkillBar", {0.3f, 0.9f, 1, 1}, 0.5f);
-        autoBar.transform().localScale = {0, 1, 0};
+        autoBar.transform().SetLocalScale({0, 1, 0});
         // The skill circle pulses while the skill is ready; the other two circles are only ever hidden.
         engine::GameObject& circle = Part("skillRange", root, {0, 0, -8}, "Army/SkillRange");
         circle.SetActive(false);

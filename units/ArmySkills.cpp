@@ -45,7 +45,7 @@ float CircleScale(float diameter) { return diameter / 10 * 0.33333f; }
 void Projectile(const char* path, engine::Transform& hero, engine::Vector3 local, const Enemy& monster,
                 float hitScale) {
     engine::GameObject& shot = engine::Instantiate(path, &hero);
-    shot.transform().localPosition = local;
+    shot.transform().SetLocalPosition(local);
     const engine::Vector3 at = monster.transform().position();
     auto& flight = shot.GetOrAddComponent<tanScript>();
     flight.tanTarget = {at.x, at.y + 0.2f, -7};
@@ -208,8 +208,8 @@ void Army::SkillOnMonster(Enemy& monster, int skill, float atkDem) {
     }
     if (heroNum == 2) {
         engine::GameObject& missile = engine::Instantiate("Eff/FrostMissileBlue", &transform());
-        missile.transform().localPosition = {0, 0, -7};
-        missile.transform().localEulerAngles = {-90, 0, 0};
+        missile.transform().SetLocalPosition({0, 0, -7});
+        missile.transform().SetLocalEulerAngles({-90, 0, 0});
         const engine::Vector3 p = at.position();
         auto& flight = missile.GetOrAddComponent<tanScript>();
         flight.tanTarget = {p.x, p.y + 0.2f, -7};
@@ -228,8 +228,9 @@ void Army::SkillOnMonster(Enemy& monster, int skill, float atkDem) {
             monster.GoStart();
             break;
         case 4:
-            Effect("Eff/Skill_004_Eff_LightPillarBlast", &at, {0, 0, -9}).transform().localEulerAngles = {
-                -90, 0, 0};
+            Effect("Eff/Skill_004_Eff_LightPillarBlast", &at, {0, 0, -9})
+                .transform()
+                .SetLocalEulerAngles({-90, 0, 0});
             monster.FaintMode(status);
             break;
         case 51:
@@ -260,7 +261,7 @@ void Army::SkillOnMonster(Enemy& monster, int skill, float atkDem) {
         case 103:
             Effect("Eff/Skill_103_Eff_LightningStrikeSharpTallBlue", &at, {0, 0, -9})
                 .transform()
-                .localEulerAngles = {-90, 0, 0};
+                .SetLocalEulerAngles({-90, 0, 0});
             monster.SilenceMode(status);
             break;
         default:
@@ -427,8 +428,8 @@ void Army::rangeOn(int num) {
                 engine::Tweens::Kill(circle->gameObject());
                 circle->color = kYellow;
                 circle->gameObject().SetActive(true);
-                circle->transform().localScale = {CircleScale(hero_aSkill_rngX),
-                                                  CircleScale(hero_aSkill_rngY), 0};
+                circle->transform().SetLocalScale(
+                    {CircleScale(hero_aSkill_rngX), CircleScale(hero_aSkill_rngY), 0});
             }
             Skill(0);
             castThisPress_ = true;
@@ -441,10 +442,10 @@ void Army::rangeOn(int num) {
         const bool attack = num == 0;
         engine::GameObject& circle =
             engine::Instantiate(attack ? "Army/RangeUIWhite" : "Army/RangeUIGreen", &transform());
-        circle.transform().localPosition = {0, 0, -9};
-        circle.transform().localScale =
+        circle.transform().SetLocalPosition({0, 0, -9});
+        circle.transform().SetLocalScale(
             attack ? engine::Vector3{hero_atkRngX * kCircleUnit, hero_atkRngY * kCircleUnit, 0}
-                   : engine::Vector3{hero_bSkill_rngX * kCircleUnit, hero_bSkill_rngY * kCircleUnit, 0};
+                   : engine::Vector3{hero_bSkill_rngX * kCircleUnit, hero_bSkill_rngY * kCircleUnit, 0});
         engine::Destroy(circle, kRangeShown);
         if (!attack) ShowLabel(0, 1001, 0, 0.35f);
     }
@@ -467,7 +468,7 @@ void Army::ActiveRangeOn() {
     if (circle == nullptr) return;
     circle->gameObject().SetActive(true);
     engine::Transform& t = circle->transform();
-    t.localScale = engine::Vector3::zero();
+    t.SetLocalScale(engine::Vector3::zero());
     engine::DOScale(t, CircleScale(hero_aSkill_rngX), 0.5f);
     circle->color = {1, 1, 0, 0};
     engine::DOFade(*circle, 0.6f, 0.5f);

@@ -72,7 +72,8 @@ void Enemy::initMonSetting(int _monNum) {
     }
 
     // Bars: hidden, except the health bar (and the skill gauge) of elites, bosses and field bosses.
-    if (engine::GameObject* bars = BarPos.get()) bars->transform().localPosition = {s.barPosX, s.barPosY, 0};
+    if (engine::GameObject* bars = BarPos.get())
+        bars->transform().SetLocalPosition({s.barPosX, s.barPosY, 0});
     SetScale(hpBar, engine::Vector3::zero());
     SetScale(hpBarBG, engine::Vector3::zero());
     SetScale(spBar, engine::Vector3::zero());
@@ -100,9 +101,9 @@ void Enemy::initMonSetting(int _monNum) {
     }
     skeleton->SetAnimation(0, "MV", true);
     model.transform().SetParent(&transform(), false);
-    model.transform().localPosition = {0, s.modelLocalY, 0};
-    model.transform().localEulerAngles = engine::Vector3::zero();
-    model.transform().localScale = {s.modelScale, s.modelScale, s.modelScale};
+    model.transform().SetLocalPosition({0, s.modelLocalY, 0});
+    model.transform().SetLocalEulerAngles(engine::Vector3::zero());
+    model.transform().SetLocalScale({s.modelScale, s.modelScale, s.modelScale});
 
     if (engine::GameObject* holder = effGameObject.get()) holder->transform().SetParent(&transform());
 
@@ -150,7 +151,7 @@ void Enemy::PlayAnimation(const std::string& name, bool loop) {
 }
 
 void Enemy::SetScale(const ObjectRef& obj, engine::Vector3 scale) {
-    if (engine::GameObject* o = obj.get()) o->transform().localScale = scale;
+    if (engine::GameObject* o = obj.get()) o->transform().SetLocalScale(scale);
 }
 
 void Enemy::SetShown(const ObjectRef& obj, bool shown) {

@@ -170,8 +170,8 @@ void Enemy::MonDead() {
     PlaySe(sound);
     engine::GameObject& eff = engine::Instantiate(effect, engine::Vector3::zero());
     eff.transform().SetParent(&transform(), false);
-    eff.transform().localPosition = {0, 0, -7};
-    eff.transform().localScale = eff.transform().localScale * (mon_sizeScale / 100.0f);
+    eff.transform().SetLocalPosition({0, 0, -7});
+    eff.transform().SetLocalScale(eff.transform().localScale() * (mon_sizeScale / 100.0f));
     Invoke("MonDeadSound", 0.2f);
 }
 

@@ -145,8 +145,8 @@ void Enemy::Shield(int upShield, float _Dtime) {
         engine::GameObject* holder = effGameObject.get();
         engine::GameObject& shield =
             engine::Instantiate("Eff/MagicShieldBlue", holder ? &holder->transform() : &transform());
-        shield.transform().localPosition = {0, mon_sizeScale * 0.015f, -15};
-        shield.transform().localScale = shield.transform().localScale * (mon_sizeScale / 100.0f);
+        shield.transform().SetLocalPosition({0, mon_sizeScale * 0.015f, -15});
+        shield.transform().SetLocalScale(shield.transform().localScale() * (mon_sizeScale / 100.0f));
         shieldOb = &shield;  // removed when the last charge is spent
     }
     ShieldHp += upShield;
@@ -246,12 +246,12 @@ void Enemy::ArmySearching() {
         const engine::Vector3 at = hero->transform().position();
         if (shoots) {
             engine::GameObject& shot = engine::Instantiate(shots.projectile, &transform());
-            shot.transform().localPosition = {0, 0, -7};
+            shot.transform().SetLocalPosition({0, 0, -7});
             shot.GetOrAddComponent<tanScript>().tanTarget = {at.x, at.y, -7};
             const std::string path = shots.projectile;
             if (path == "Tan/Projectile 7Test5" || path == "Tan/Projectile 7Test6") {
                 const float angle = std::atan2(-(at.x - here.x), at.y - here.y) * engine::Mathf::Rad2Deg;
-                shot.transform().localEulerAngles = {0, 0, angle};
+                shot.transform().SetLocalEulerAngles({0, 0, angle});
             }
             if (path == "Tan/Projectile 21") shot.GetComponent<tanScript>()->hitScaleNum = 0.6f;
         }

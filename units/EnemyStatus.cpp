@@ -169,8 +169,8 @@ engine::GameObject& Enemy::StatusEffect(const char* path, bool onHolder, engine:
     engine::Transform* parent = holder ? &holder->transform() : &transform();
     engine::GameObject& fx = lifetime >= 0 ? unitparts::LastingEffect(path, parent, local, lifetime)
                                            : unitparts::Effect(path, parent, local);
-    fx.transform().localEulerAngles = euler;
-    if (sized) fx.transform().localScale = fx.transform().localScale * (mon_sizeScale / 100.0f);
+    fx.transform().SetLocalEulerAngles(euler);
+    if (sized) fx.transform().SetLocalScale(fx.transform().localScale() * (mon_sizeScale / 100.0f));
     return fx;
 }
 

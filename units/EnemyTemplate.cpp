@@ -41,7 +41,7 @@ void Enemy::RegisterTemplate(engine::Resources& resources) {
         root.name = "Enemy";
         root.tag = "Enemy";
         root.SetLayer(layers::kMonster);
-        root.transform().localScale = {kRootScale, kRootScale, 1};
+        root.transform().SetLocalScale({kRootScale, kRootScale, 1});
         auto& body = root.AddComponent<engine::CircleCollider2D>();
         body.radius = 3;  // 0.3 world units
         body.isTrigger = true;
@@ -78,6 +78,6 @@ void Enemy::RegisterTemplate(engine::Resources& resources) {
         enemy.monIcon3 = &icon3;
         enemy.effGameObject = &effects;
         enemy.damageOb = engine::Template{damageFont::kTemplatePath};
-        for (auto* bar : {&hpBG, &hp, &spBG, &sp}) bar->transform().localScale = engine::Vector3::zero();
+        for (auto* bar : {&hpBG, &hp, &spBG, &sp}) bar->transform().SetLocalScale(engine::Vector3::zero());
     });
 }

@@ -96,8 +96,8 @@ void Enemy::Update() {
                 targetPos = PathPoint(nowCount - 1);
                 ApplyFacing(nowCount);
                 if (engine::GameObject* model = tempMonObj.get()) {
-                    engine::Vector3& s = model->transform().localScale;
-                    s.x = -std::fabs(s.x);
+                    const engine::Vector3 s = model->transform().localScale();
+                    model->transform().SetLocalScale({-std::fabs(s.x), s.y, s.z});
                 }
                 PlaceOnSegment();
             }
@@ -142,8 +142,8 @@ void Enemy::ApplyFacing(int from) {
     for (int i = from + 1; i < count; ++i) {
         const int later = (*movePath)[static_cast<size_t>(i)].x;
         if (later == x) continue;
-        engine::Vector3& s = model->transform().localScale;
-        s.x = later > x ? -std::fabs(s.x) : std::fabs(s.x);
+        const engine::Vector3 s = model->transform().localScale();
+        model->transform().SetLocalScale({later > x ? -std::fabs(s.x) : std::fabs(s.x), s.y, s.z});
         return;
     }
 }

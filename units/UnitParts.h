@@ -17,7 +17,7 @@ constexpr float kRootScale = 0.1f;
 inline engine::GameObject& Part(const std::string& name, engine::GameObject& parent, engine::Vector3 local,
                                 const std::string& sprite = {}) {
     engine::GameObject& obj = engine::GameObject::Create(name, &parent);
-    obj.transform().localPosition = local;
+    obj.transform().SetLocalPosition(local);
     if (!sprite.empty()) obj.AddComponent<engine::SpriteRenderer>().sprite = sprite;
     return obj;
 }
@@ -39,7 +39,7 @@ inline engine::GameObject& Bar(const std::string& name, engine::GameObject& pare
 inline engine::GameObject& Effect(const std::string& path, engine::Transform* parent,
                                   engine::Vector3 local = {}) {
     engine::GameObject& fx = engine::Instantiate(path, parent);
-    fx.transform().localPosition = local;
+    fx.transform().SetLocalPosition(local);
     engine::Destroy(fx, tanScript::kEffectDuration);
     return fx;
 }
@@ -48,7 +48,7 @@ inline engine::GameObject& Effect(const std::string& path, engine::Transform* pa
 inline engine::GameObject& LastingEffect(const std::string& path, engine::Transform* parent,
                                          engine::Vector3 local, float lifetime) {
     engine::GameObject& fx = engine::Instantiate(path, parent);
-    fx.transform().localPosition = local;
+    fx.transform().SetLocalPosition(local);
     fx.GetOrAddComponent<effScriot>().deadTime(lifetime);
     return fx;
 }

@@ -26,7 +26,7 @@ bool damageFont::KoreanLabels() {
 
 void damageFont::initDamage(int _dem, int num) {
     engine::Transform& t = transform();
-    t.localScale = engine::Vector3::one();
+    t.SetLocalScale(engine::Vector3::one());
     engine::DOScale(t, engine::Vector3(25, 25, 25), 0.5f).SetEase(engine::Ease::OutBounce);
 
     if (engine::Text* text = ScriptTxt.get()) {
@@ -40,7 +40,7 @@ void damageFont::initDamage(int _dem, int num) {
 }
 
 void damageFont::initDamage(int _dem, int num, float _time) {
-    transform().localScale = engine::Vector3::zero();
+    transform().SetLocalScale(engine::Vector3::zero());
     gi_damege = _dem;
     gi_num = num;
     Invoke("dalyTimeDamage", _time);

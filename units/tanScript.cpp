@@ -10,7 +10,7 @@ void tanScript::Inspect(engine::FieldList& in) const { engine::ShowFields(in, *t
 void tanScript::Start() {
     if (flash.valid()) {
         engine::GameObject& muzzle = engine::Instantiate(flash, transform().position());
-        muzzle.transform().localEulerAngles = transform().localEulerAngles;
+        muzzle.transform().SetLocalEulerAngles(transform().localEulerAngles());
         engine::Destroy(muzzle, kEffectDuration);
     }
     engine::Destroy(gameObject(), kLifetime);
@@ -30,14 +30,14 @@ void tanScript::moveEnd() {
     if (hit.valid()) {
         engine::GameObject& impact = engine::Instantiate(hit, tanTarget);
         engine::Transform& it = impact.transform();
-        if (hitScaleNum != 0) it.localScale = engine::Vector3(hitScaleNum, hitScaleNum, 0);
+        if (hitScaleNum != 0) it.SetLocalScale(engine::Vector3(hitScaleNum, hitScaleNum, 0));
         if (UseFirePointRotation) {
             // The projectile's rotation turned half round about the vertical axis.
-            engine::Vector3 euler = transform().localEulerAngles;
+            engine::Vector3 euler = transform().localEulerAngles();
             euler.y += 180.0f;
-            it.localEulerAngles = euler;
+            it.SetLocalEulerAngles(euler);
         } else if (!(rotationOffset == engine::Vector3::zero())) {
-            it.localEulerAngles = rotationOffset;
+            it.SetLocalEulerAngles(rotationOffset);
         }
         engine::Destroy(impact, kEffectDuration);
         if (SoundNum == 1) SoundManager::instance().PlaySe("etfx_explosion_rocket");

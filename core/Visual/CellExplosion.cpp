@@ -28,9 +28,11 @@ void CellExplosion::Explode() {
 engine::Coroutine CellExplosion::ChangeSize(engine::Transform& tr) {
     engine::Ref<engine::GameObject> fragment(&tr.gameObject());
     while (size > 0 && fragment) {
-        engine::Vector3& s = fragment->transform().localScale;
+        const engine::Vector3 was = fragment->transform().localScale();
         // A fragment stops at nothing rather than growing again inside out.
-        s = {std::max(0.0f, s.x - size), std::max(0.0f, s.y - size), std::max(0.0f, s.z - size)};
+        const engine::Vector3 s{std::max(0.0f, was.x - size), std::max(0.0f, was.y - size),
+                                std::max(0.0f, was.z - size)};
+        fragment->transform().SetLocalScale(s);
         if (s.x == 0 && s.y == 0 && s.z == 0) break;
         co_await engine::NextFrame{};
     }

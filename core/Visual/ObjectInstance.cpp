@@ -15,7 +15,7 @@ void ObjectInstance::Start() {
 void ObjectInstance::RepeatInstance() {
     if (!_template.valid()) return;
     engine::GameObject& copy = engine::Instantiate(_template, transform().position());
-    copy.transform().localEulerAngles = {0, 0, 0};
+    copy.transform().SetLocalEulerAngles({0, 0, 0});
     engine::Destroy(copy, DestroyTimeDelay);
 }
 

@@ -5,7 +5,7 @@
 #include "platform/engine/Tween.h"
 
 void TweenJump::Start() {
-    engine::DOLocalJump(transform(), transform().localPosition, 15, 1, 0.8f)
+    engine::DOLocalJump(transform(), transform().localPosition(), 15, 1, 0.8f)
         .SetLoops(-1, engine::LoopType::Restart);
 }
 

@@ -4,15 +4,15 @@
 #include "platform/engine/GameObject.h"
 
 void buttonScale::Start() {
-    if (buttonImg) vec = buttonImg->transform().localScale;
+    if (buttonImg) vec = buttonImg->transform().localScale();
 }
 
 void buttonScale::OnPointerDown(const engine::PointerEvent&) {
-    if (buttonImg) buttonImg->transform().localScale = vec + engine::Vector3{0.2f, 0.2f, 0.2f};
+    if (buttonImg) buttonImg->transform().SetLocalScale(vec + engine::Vector3{0.2f, 0.2f, 0.2f});
 }
 
 void buttonScale::OnPointerUp(const engine::PointerEvent&) {
-    if (buttonImg) buttonImg->transform().localScale = vec;
+    if (buttonImg) buttonImg->transform().SetLocalScale(vec);
 }
 
 void buttonScale::Inspect(engine::FieldList& in) const {

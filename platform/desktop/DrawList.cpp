@@ -163,7 +163,7 @@ void WalkUi(engine::Engine& e, GameObject& o, float alpha, float rotation, bool 
     if (!o.activeInHierarchy() || o.destroyed()) return;
     const size_t first = out.size();
     if (auto* g = o.GetComponent<engine::CanvasGroup>()) alpha *= g->alpha;
-    if (!isCanvas) rotation += o.transform().localEulerAngles.z;
+    if (!isCanvas) rotation += o.transform().localEulerAngles().z;
     auto* rt = isCanvas ? nullptr : o.GetComponent<RectTransform>();
     if (rt && alpha > 0) {
         Vector2 centre, size;

@@ -56,27 +56,37 @@ static Vector3 RotateZ(Vector3 v, float degrees) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = RotateZ(Vector3::Scale(local, localScale), localEulerAngles.z) + localPosition;
+    Vector3 p = RotateZ(Vector3::Scale(local, localScale_), localEulerAngles_.z) + localPosition_;
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-    p = RotateZ(p - localPosition, -localEulerAngles.z);
+    p = RotateZ(p - localPosition_, -localEulerAngles_.z);
     auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
-    return {div(p.x, localScale.x), div(p.y, localScale.y), div(p.z, localScale.z)};
+    return {div(p.x, localScale_.x), div(p.y, localScale_.y), div(p.z, localScale_.z)};
 }
 
-Vector3 Transform::lossyScale() const {
-    Vector3 s = localScale;
-    for (Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale);
-    return s;
+void Transform::MarkDirty() {
+    dirty_ = true;
+    for (Transform* c : children_)
+        if (!c->dirty_) c->MarkDirty();
 }
 
-float Transform::worldRotationZ() const {
-    float r = localEulerAngles.z;
-    for (Transform* p = parent_; p; p = p->parent_) r += p->localEulerAngles.z;
-    return r;
+void Transform::Refresh() const {
+    if (parent_ && parent_->dirty_) parent_->Refresh();  // keeps a clean transform's parents clean
+    // One walk up, in the order of the nested TransformPoint calls, the scale product and the angle sum.
+    Vector3 p = localPosition_, s = localScale_;
+    float r = localEulerAngles_.z;
+    for (const Transform* a = parent_; a; a = a->parent_) {
+        p = RotateZ(Vector3::Scale(p, a->localScale_), a->localEulerAngles_.z) + a->localPosition_;
+        s = Vector3::Scale(s, a->localScale_);
+        r += a->localEulerAngles_.z;
+    }
+    worldPosition_ = p;
+    lossyScale_ = s;
+    worldRotationZ_ = r;
+    dirty_ = false;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -90,6 +100,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    Moved();
     owner_->engine_->physics().BodiesChanged();
     if (worldPositionStays) SetPosition(world);
     owner_->UpdateActiveInHierarchy(parent_ ? parent_->gameObject().activeInHierarchy() : true);

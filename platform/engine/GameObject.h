@@ -18,9 +18,33 @@ class Behaviour;
 // Position, rotation and scale relative to the parent, with ordered children.
 class Transform {
   public:
-    Vector3 localPosition;
-    Vector3 localEulerAngles;  // degrees
-    Vector3 localScale{1, 1, 1};
+    const Vector3& localPosition() const { return localPosition_; }
+    const Vector3& localEulerAngles() const { return localEulerAngles_; }  // degrees
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Moved();
+    }
+    void SetLocalPositionX(float x) {
+        localPosition_.x = x;
+        Moved();
+    }
+    void SetLocalPositionY(float y) {
+        localPosition_.y = y;
+        Moved();
+    }
+    void SetLocalPositionZ(float z) {
+        localPosition_.z = z;
+        Moved();
+    }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        localEulerAngles_ = degrees;
+        Moved();
+    }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Moved();
+    }
 
     GameObject& gameObject() const { return *owner_; }
     Transform* parent() const { return parent_; }
@@ -31,12 +55,31 @@ class Transform {
     // A descendant by path "A/B/C" of child names, or nullptr.
     Transform* Find(std::string_view path) const;
 
-    // World position (a root's is its local one).
-    Vector3 position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
-    void SetPosition(Vector3 world) { localPosition = parent_ ? parent_->InverseTransformPoint(world) : world; }
-    Vector3 lossyScale() const;
-    float worldRotationZ() const;
-    void Translate(Vector3 delta) { localPosition += delta; }
+    // World position, scale and rotation about z (a root's are its local ones). Kept from the last walk up
+    // the parents until this transform or one above it changes.
+    Vector3 position() const {
+        if (!parent_) return localPosition_;
+        if (dirty_) Refresh();
+        return worldPosition_;
+    }
+    void SetPosition(Vector3 world) {
+        localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+        Moved();
+    }
+    Vector3 lossyScale() const {
+        if (!parent_) return localScale_;
+        if (dirty_) Refresh();
+        return lossyScale_;
+    }
+    float worldRotationZ() const {
+        if (!parent_) return localEulerAngles_.z;
+        if (dirty_) Refresh();
+        return worldRotationZ_;
+    }
+    void Translate(Vector3 delta) {
+        localPosition_ += delta;
+        Moved();
+    }
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformPoint(Vector3 local) const;
 
@@ -50,9 +93,23 @@ class Transform {
   private:
     friend class GameObject;
     friend class Engine;
+    // A clean transform's parents are all clean, so marking stops at the first dirty one.
+    void Moved() {
+        if (!dirty_) MarkDirty();
+    }
+    void MarkDirty();
+    void Refresh() const;
+
+    Vector3 localPosition_;
+    Vector3 localEulerAngles_;
+    Vector3 localScale_{1, 1, 1};
     GameObject* owner_ = nullptr;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable bool dirty_ = true;
+    mutable float worldRotationZ_ = 0;
+    mutable Vector3 worldPosition_;
+    mutable Vector3 lossyScale_;
 };
 
 class GameObject {

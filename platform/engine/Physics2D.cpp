@@ -54,10 +54,8 @@ Collider2D::~Collider2D() = default;
 
 void Collider2D::Placement(Vector2& centre, Vector3& scale) const {
     const Transform& t = gameObject().transform();
-    // A root's world scale and position are its own: no walk up the parents.
-    const bool root = t.parent() == nullptr;
-    scale = root ? t.localScale : t.lossyScale();
-    Vector3 p = root ? t.localPosition : t.position();
+    scale = t.lossyScale();
+    Vector3 p = t.position();
     centre = {p.x + offset.x * scale.x, p.y + offset.y * scale.y};
 }
 

@@ -390,21 +390,25 @@ struct WorldAxis {
     }
 };
 struct LocalPosition {
-    static Vector3 Get(Transform& t) { return t.localPosition; }
-    static void Set(Transform& t, const Vector3& v) { t.localPosition = v; }
+    static Vector3 Get(Transform& t) { return t.localPosition(); }
+    static void Set(Transform& t, const Vector3& v) { t.SetLocalPosition(v); }
 };
 template <float Vector3::*Axis>
 struct LocalAxis {
-    static float Get(Transform& t) { return t.localPosition.*Axis; }
-    static void Set(Transform& t, const float& v) { t.localPosition.*Axis = v; }
+    static float Get(Transform& t) { return t.localPosition().*Axis; }
+    static void Set(Transform& t, const float& v) {
+        Vector3 p = t.localPosition();
+        p.*Axis = v;
+        t.SetLocalPosition(p);
+    }
 };
 struct LocalScale {
-    static Vector3 Get(Transform& t) { return t.localScale; }
-    static void Set(Transform& t, const Vector3& v) { t.localScale = v; }
+    static Vector3 Get(Transform& t) { return t.localScale(); }
+    static void Set(Transform& t, const Vector3& v) { t.SetLocalScale(v); }
 };
 struct LocalAngles {
-    static Vector3 Get(Transform& t) { return t.localEulerAngles; }
-    static void Set(Transform& t, const Vector3& v) { t.localEulerAngles = v; }
+    static Vector3 Get(Transform& t) { return t.localEulerAngles(); }
+    static void Set(Transform& t, const Vector3& v) { t.SetLocalEulerAngles(v); }
 };
 }  // namespace
 
@@ -431,7 +435,7 @@ class JumpTween : public Tween {
     }
 
   protected:
-    void Startup() override { from_ = local_ ? t_.localPosition : t_.position(); }
+    void Startup() override { from_ = local_ ? t_.localPosition() : t_.position(); }
     void Apply(float e, int) override {
         Vector3 p = Vector3::LerpUnclamped(from_, to_, e);
         float f = e * static_cast<float>(jumps_);
@@ -439,7 +443,7 @@ class JumpTween : public Tween {
         if (e >= 1) f = 0;
         p.y += power_ * 4 * f * (1 - f);
         if (local_)
-            t_.localPosition = p;
+            t_.SetLocalPosition(p);
         else
             t_.SetPosition(p);
     }

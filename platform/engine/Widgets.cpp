@@ -7,19 +7,19 @@
 
 namespace engine {
 
-Vector2 RectTransform::anchoredPosition() const { return transform().localPosition.xy(); }
+Vector2 RectTransform::anchoredPosition() const { return transform().localPosition().xy(); }
 void RectTransform::SetAnchoredPosition(Vector2 p) {
-    transform().localPosition.x = p.x;
-    transform().localPosition.y = p.y;
+    transform().SetLocalPositionX(p.x);
+    transform().SetLocalPositionY(p.y);
 }
 
 void RectTransform::CanvasRect(Vector2& centre, Vector2& size) const {
     const Transform& t = transform();
-    Vector3 p = t.localPosition;
-    Vector3 s = t.localScale;
+    Vector3 p = t.localPosition();
+    Vector3 s = t.localScale();
     for (Transform* a = t.parent(); a && !a->gameObject().GetComponent<Canvas>(); a = a->parent()) {
-        p = a->localPosition + Vector3::Scale(p, a->localScale);
-        s = Vector3::Scale(s, a->localScale);
+        p = a->localPosition() + Vector3::Scale(p, a->localScale());
+        s = Vector3::Scale(s, a->localScale());
     }
     size = {sizeDelta.x * std::abs(s.x), sizeDelta.y * std::abs(s.y)};
     centre = {p.x + (0.5f - pivot.x) * size.x, p.y + (0.5f - pivot.y) * size.y};

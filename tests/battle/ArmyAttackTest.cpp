@@ -316,7 +316,7 @@ TEST_F(ArmyTest, GaugesFillInTenthsAndMarkTheSkillReady) {
     Tick();
     EXPECT_NEAR(hero.hero_aSkill_coolTime, 0.5f, 1e-4f);
     EXPECT_EQ(hero.hero_bSkill_coolTime, 0) << "the automatic gauge starts over when it fills";
-    EXPECT_NEAR(hero.SkillBar->transform().localScale.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(hero.SkillBar->transform().localScale().x, 0.5f, 1e-4f);
     hero.hero_Silence = true;
     Tick(35);
     EXPECT_NEAR(hero.hero_aSkill_coolTime, 0.5f, 1e-4f);

@@ -207,7 +207,7 @@ TEST_F(BattleFlowTest, SpeedTogglesAndIsStoredFromStageSix) {
     EXPECT_TRUE(gm.speedImg->activeSelf());
     EXPECT_TRUE(gm.speedImgLi->activeSelf());
     Frames(4);  // the light turns 150 degrees a second of scaled time
-    EXPECT_FLOAT_EQ(gm.speedImgLi->transform().localEulerAngles.z, 150 * 4 * kFrame * 2);
+    EXPECT_FLOAT_EQ(gm.speedImgLi->transform().localEulerAngles().z, 150 * 4 * kFrame * 2);
 
     gm.SpeedButton();
     EXPECT_FALSE(gm.gameSpeedX2);

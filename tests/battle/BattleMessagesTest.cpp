@@ -55,7 +55,7 @@ TEST_F(BattleMessagesTest, StageOneTutorialFollowsItsTimetable) {
         if (line.at == 4) {
             EXPECT_EQ(HandAnimation(gm), "MV03");
             RunUntil(t0 + 4 + 3 * 1.6 + 0.05);
-            EXPECT_EQ(Hand(gm).transform().localPosition, (engine::Vector3{125, 60, 0}));
+            EXPECT_EQ(Hand(gm).transform().localPosition(), (engine::Vector3{125, 60, 0}));
         }
         if (line.at == 10.2) {
             EXPECT_FALSE(Hand(gm).activeSelf());
@@ -65,7 +65,7 @@ TEST_F(BattleMessagesTest, StageOneTutorialFollowsItsTimetable) {
             EXPECT_EQ(HandAnimation(gm), "MV01");
         }
         if (line.at == 23.2) {
-            EXPECT_EQ(Hand(gm).transform().localPosition, (engine::Vector3{200, -200, 0}));
+            EXPECT_EQ(Hand(gm).transform().localPosition(), (engine::Vector3{200, -200, 0}));
         }
         if (line.at == 27.7) {
             EXPECT_FALSE(Hand(gm).activeSelf());
@@ -133,9 +133,9 @@ TEST_F(BattleMessagesTest, EffectsAppearUnderTheControllerAndGoAgain) {
     engine::Transform* circle = gm.transform().Find("MagicCircleYellow");
     ASSERT_NE(flash, nullptr);
     ASSERT_NE(circle, nullptr);
-    EXPECT_EQ(flash->localPosition, (engine::Vector3{1, 2, -3}));
-    EXPECT_EQ(flash->localEulerAngles, (engine::Vector3{-90, 0, 0}));
-    EXPECT_EQ(circle->localEulerAngles, (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(flash->localPosition(), (engine::Vector3{1, 2, -3}));
+    EXPECT_EQ(flash->localEulerAngles(), (engine::Vector3{-90, 0, 0}));
+    EXPECT_EQ(circle->localEulerAngles(), (engine::Vector3{0, 0, 0}));
     Frames(2);
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"PE002"}));
 
@@ -143,7 +143,7 @@ TEST_F(BattleMessagesTest, EffectsAppearUnderTheControllerAndGoAgain) {
     EXPECT_EQ(gm.transform().Find("NovaBlue"), nullptr);
     gm.ActiveSkillEff(54);
     ASSERT_NE(gm.transform().Find("NovaBlue"), nullptr);
-    EXPECT_EQ(gm.transform().Find("NovaBlue")->localPosition, (engine::Vector3{0, 0, -7}));
+    EXPECT_EQ(gm.transform().Find("NovaBlue")->localPosition(), (engine::Vector3{0, 0, -7}));
     Run(0.95);
     EXPECT_EQ(gm.transform().Find("AuraSoftBlue"), nullptr);
     Run(0.1);

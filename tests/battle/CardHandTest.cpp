@@ -289,7 +289,7 @@ TEST_F(CardTest, ACardIgnoresItselfAndCardsFlyingIntoAMerge) {
     gm->SumHero(1, 2);
     Card* newcomer = BattleTest::Hand().back();
     Card& equal = CardAt(2);
-    newcomer->transform().localPosition = equal.transform().position();
+    newcomer->transform().SetLocalPosition(equal.transform().position());
     newcomer->CardSumSet();
     EXPECT_EQ(equal.cardLv, 3);
     EXPECT_EQ(newcomer->currentState, CardState::dead);
@@ -297,7 +297,7 @@ TEST_F(CardTest, ACardIgnoresItselfAndCardsFlyingIntoAMerge) {
     // A card flying into a merge is no partner any more: released over it, an equal card goes home.
     gm->SumHero(1, 2);
     Card* late = BattleTest::Hand().back();
-    late->transform().localPosition = newcomer->transform().position();
+    late->transform().SetLocalPosition(newcomer->transform().position());
     late->CardSumSet();
     EXPECT_EQ(newcomer->cardLv, 2);
     EXPECT_EQ(late->currentState, CardState::up);

@@ -64,7 +64,7 @@ TEST_F(BattleStartTest, CampaignStageOneWaitsForTheStartButton) {
     EXPECT_NEAR(gate->transform().position().x, 2.4f, 1e-5);
     EXPECT_NEAR(gate->transform().position().y, 4.4f, 1e-5);
     ASSERT_NE(gate->GetComponent<Tower>(), nullptr);
-    EXPECT_FLOAT_EQ(gate->GetComponent<Tower>()->skeletonAnimation->transform().localScale.x, 0.8f);
+    EXPECT_FLOAT_EQ(gate->GetComponent<Tower>()->skeletonAnimation->transform().localScale().x, 0.8f);
 
     EXPECT_FALSE(Find("Canvas/gameDeckButton"));  // no saved deck
     EXPECT_TRUE(Find("Canvas/gameStartButton"));
@@ -89,7 +89,7 @@ TEST_F(BattleStartTest, GateFacesRightWhenThePathEndsInTheLeftHalf) {
     Tower* tower = gate->GetComponent<Tower>();
     ASSERT_NE(tower, nullptr);
     EXPECT_EQ(tower->TowerNum, 666);
-    EXPECT_FLOAT_EQ(tower->skeletonAnimation->transform().localScale.x, -0.8f);
+    EXPECT_FLOAT_EQ(tower->skeletonAnimation->transform().localScale().x, -0.8f);
 }
 
 TEST_F(BattleStartTest, StageCodeFromTheLaunchKeys) {

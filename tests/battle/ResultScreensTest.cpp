@@ -32,7 +32,7 @@ class ResultScreensTest : public BattleTest {
     }
     static float ScaleOf(const std::string& path) {
         engine::GameObject* o = Find(path);
-        return o ? o->transform().localScale.x : -1;
+        return o ? o->transform().localScale().x : -1;
     }
     static std::string SpriteOf(const std::string& path) {
         engine::GameObject* o = Find(path);
@@ -150,8 +150,8 @@ TEST_F(ResultScreensTest, HeroBookGivesAHeroNotYetOwned) {
     EXPECT_FALSE(Active(kPanel + "RewardLayer3/HeroBookShards"));
     engine::GameObject* model = Find(kPanel + "RewardLayer3/CH_004");
     ASSERT_NE(model, nullptr);
-    EXPECT_EQ(model->transform().localPosition.y, -320);
-    EXPECT_EQ(model->transform().localScale.x, 25);
+    EXPECT_EQ(model->transform().localPosition().y, -320);
+    EXPECT_EQ(model->transform().localScale().x, 25);
     EXPECT_EQ(model->GetComponent<engine::SkeletonAnimation>()->current(0), "ST");
 }
 

@@ -27,7 +27,7 @@ class TowerTest : public BattleTest {
         engine::GameObject& o = engine::GameObject::Create("TestMonster");
         o.tag = "Enemy";
         o.SetLayer(layers::kMonster);
-        o.transform().localPosition = {x, y, 0};
+        o.transform().SetLocalPosition({x, y, 0});
         auto& box = o.AddComponent<engine::BoxCollider2D>();
         box.size = {0.4f, 0.4f};
         box.isTrigger = true;
@@ -142,9 +142,10 @@ TEST_F(TowerTest, FacingRightMirrorsTheModelWhateverItsSign) {
     GameManager& gm = Launch(6);
     gm.SetSumTower({0, 0, 0}, 10, 1);
     Tower& tower = *Blocker();
-    engine::Vector3& scale = tower.skeletonAnimation->transform().localScale;
+    engine::Transform& model = tower.skeletonAnimation->transform();
+    const engine::Vector3& scale = model.localScale();
     for (float start : {0.8f, -0.8f}) {
-        scale = {start, 0.8f, 1};
+        model.SetLocalScale({start, 0.8f, 1});
         tower.initTowerPosX(true);
         EXPECT_EQ(scale, (engine::Vector3{-0.8f, 0.8f, 0}));
     }

@@ -20,7 +20,7 @@ class StoryTest : public StartupTest {
         return *Find("Page" + std::to_string(page) + "Image" + std::to_string(image));
     }
     float Alpha(int page, int image) { return Image(page, image).GetComponent<engine::Image>()->color.a; }
-    float Scale(int page, int image) { return Image(page, image).transform().localScale.x; }
+    float Scale(int page, int image) { return Image(page, image).transform().localScale().x; }
     engine::Vector3 At(int page, int image) { return Image(page, image).transform().position(); }
     std::string Music() {
         auto* source = SoundManager::instance().bgmSource;

@@ -73,9 +73,9 @@ TEST_F(VisualTest, SpinTurnsSixtyDegreesASecondWithoutEnd) {
     o.AddComponent<Fx_ImgScript>();
     Frames(1);
     Wait(1.5);
-    EXPECT_NEAR(o.transform().localEulerAngles.z, 90, 1.5f);
+    EXPECT_NEAR(o.transform().localEulerAngles().z, 90, 1.5f);
     Wait(3);
-    EXPECT_NEAR(o.transform().localEulerAngles.z, 270, 1.5f);
+    EXPECT_NEAR(o.transform().localEulerAngles().z, 270, 1.5f);
 }
 
 TEST_F(VisualTest, FadePulsesAndItsDestructionStopsOnlyItsOwnAnimations) {
@@ -91,24 +91,24 @@ TEST_F(VisualTest, FadePulsesAndItsDestructionStopsOnlyItsOwnAnimations) {
     EXPECT_NEAR(image.color.a, 0.5f, 0.05f);
     Wait(0.4);  // the loop restarts from the first step
     EXPECT_LT(image.color.a, 0.5f);
-    float x = other.transform().localPosition.x;
+    float x = other.transform().localPosition().x;
     engine::Destroy(pulse);
     Frames(2);
-    EXPECT_GT(other.transform().localPosition.x, x);  // someone else's tween runs on
+    EXPECT_GT(other.transform().localPosition().x, x);  // someone else's tween runs on
 }
 
 TEST_F(VisualTest, JumpHopsInPlaceEndlessly) {
     GameObject& o = GameObject::Create("Hopper");
-    o.transform().localPosition = {1, 2, 0};
+    o.transform().SetLocalPosition({1, 2, 0});
     o.AddComponent<TweenJump>();
     Frames(1);
     Wait(0.4);
-    EXPECT_GT(o.transform().localPosition.y, 2.5f);
+    EXPECT_GT(o.transform().localPosition().y, 2.5f);
     Wait(0.4);
-    EXPECT_NEAR(o.transform().localPosition.y, 2, 0.5f);
+    EXPECT_NEAR(o.transform().localPosition().y, 2, 0.5f);
     Wait(0.4 + 0.8 * 3);
-    EXPECT_GT(o.transform().localPosition.y, 2.5f);  // still hopping
-    EXPECT_FLOAT_EQ(o.transform().localPosition.x, 1);
+    EXPECT_GT(o.transform().localPosition().y, 2.5f);  // still hopping
+    EXPECT_FLOAT_EQ(o.transform().localPosition().x, 1);
 }
 
 TEST_F(VisualTest, PressedButtonGrowsAndReturnsToExactlyItsRestingScale) {
@@ -118,7 +118,7 @@ TEST_F(VisualTest, PressedButtonGrowsAndReturnsToExactlyItsRestingScale) {
     b.AddComponent<engine::RectTransform>().sizeDelta = {200, 100};
     b.AddComponent<engine::Image>();
     b.AddComponent<engine::Button>();
-    b.transform().localScale = {0.9f, 0.7f, 1};
+    b.transform().SetLocalScale({0.9f, 0.7f, 1});
     b.AddComponent<buttonScale>().buttonImg = b.ref();
     Frames(1);
     auto& in = eng_.input();
@@ -126,18 +126,18 @@ TEST_F(VisualTest, PressedButtonGrowsAndReturnsToExactlyItsRestingScale) {
     for (int i = 0; i < 2; ++i) {
         in.PointerDown(at);
         Frames(1);
-        EXPECT_NEAR(b.transform().localScale.x, 1.1f, 1e-6f);
-        EXPECT_NEAR(b.transform().localScale.y, 0.9f, 1e-6f);
+        EXPECT_NEAR(b.transform().localScale().x, 1.1f, 1e-6f);
+        EXPECT_NEAR(b.transform().localScale().y, 0.9f, 1e-6f);
         in.PointerUp(at);
         Frames(1);
     }
-    EXPECT_EQ(b.transform().localScale, (engine::Vector3{0.9f, 0.7f, 1}));
+    EXPECT_EQ(b.transform().localScale(), (engine::Vector3{0.9f, 0.7f, 1}));
 }
 
 TEST_F(VisualTest, SpawnerMakesCopiesOnItsBeatEachLivingItsDelay) {
     eng_.resources().Register("Eff/Spark", [](GameObject& o) { o.name = "Spark"; });
     GameObject& o = GameObject::Create("Spawner");
-    o.transform().localPosition = {3, 4, 0};
+    o.transform().SetLocalPosition({3, 4, 0});
     auto& spawner = o.AddComponent<ObjectInstance>();
     spawner._template = engine::Template{"Eff/Spark"};
     Frames(2);
@@ -176,11 +176,11 @@ TEST_F(VisualTest, ExplosionPushesFragmentsApartAndShrinksThemToNothing) {
     cell.maxForce = 200;
     cell.radious = 5;
     GameObject& left = GameObject::Create("Left", &blast);
-    left.transform().localPosition = {-1, 0, 0};
+    left.transform().SetLocalPosition({-1, 0, 0});
     auto& leftBody = left.AddComponent<engine::Rigidbody>();
     leftBody.useGravity = false;
     GameObject& right = GameObject::Create("Right", &blast);
-    right.transform().localPosition = {1, 0, 0};
+    right.transform().SetLocalPosition({1, 0, 0});
     right.AddComponent<engine::Rigidbody>().useGravity = false;
     GameObject& plain = GameObject::Create("Plain", &blast);  // no rigid body: left alone
     Frames(2);
@@ -188,10 +188,10 @@ TEST_F(VisualTest, ExplosionPushesFragmentsApartAndShrinksThemToNothing) {
     EXPECT_LT(leftBody.velocity.x, 0);
     EXPECT_GT(right.GetComponent<engine::Rigidbody>()->velocity.x, 0);
     Frames(100);
-    EXPECT_NEAR(left.transform().localScale.x, 0.5f, 0.01f);
-    EXPECT_FLOAT_EQ(plain.transform().localScale.x, 1);
+    EXPECT_NEAR(left.transform().localScale().x, 0.5f, 0.01f);
+    EXPECT_FLOAT_EQ(plain.transform().localScale().x, 1);
     Frames(150);
-    EXPECT_EQ(left.transform().localScale, (engine::Vector3{0, 0, 0}));  // stops at nothing
+    EXPECT_EQ(left.transform().localScale(), (engine::Vector3{0, 0, 0}));  // stops at nothing
     EXPECT_LT(left.transform().position().x, -1);
 }
 

@@ -219,8 +219,8 @@ TEST_F(BlessingTreesTest, LevelUpAtTheExactPriceAndRefusalsOneShort) {
     EXPECT_EQ(LevelLabel(2, 21), "Lv. 1");
     engine::Transform* effect = h.B_PopUp_UpOb->transform().Find("MagicBuffYellow");
     ASSERT_NE(effect, nullptr);
-    EXPECT_FLOAT_EQ(effect->localPosition.y, 280);
-    EXPECT_FLOAT_EQ(effect->localScale.x, 227.9f);
+    EXPECT_FLOAT_EQ(effect->localPosition().y, 280);
+    EXPECT_FLOAT_EQ(effect->localScale().x, 227.9f);
     Run(1.6f);
     EXPECT_EQ(h.B_PopUp_UpOb->transform().Find("MagicBuffYellow"), nullptr);
 }

@@ -78,9 +78,9 @@ TEST_F(CloudSaveTest, PopupSpinsAndOffersTheRetryWhenNoReplyComes) {
     EXPECT_TRUE(PopupChild(1).activeSelf());
     EXPECT_FALSE(PopupChild(2).activeSelf());
     auto& icon = PopupChild(1).transform().GetChild(0);
-    float before = icon.localEulerAngles.z;
+    float before = icon.localEulerAngles().z;
     Seconds(0.5f);
-    EXPECT_NEAR(icon.localEulerAngles.z - before, 90, 3);  // half a turn a second, steadily
+    EXPECT_NEAR(icon.localEulerAngles().z - before, 90, 3);  // half a turn a second, steadily
     // The countdown meanwhile only rebuilds.
     hub->Server_UserRank = true;
     hub->SarverSaveTime = 1;

@@ -92,7 +92,7 @@ class LobbySceneryTest : public LobbyTest {
         eng.random().Script({static_cast<double>(walkEnd)});
         engine::GameObject& o = engine::Instantiate(TitleMonster::kMonsterTemplate, engine::Vector3{320, 200, -1});
         o.transform().SetParent(&scenery().transform());
-        o.transform().localPosition = {270, 300, -1};
+        o.transform().SetLocalPosition({270, 300, -1});
         TitleEnemy& e = *o.GetComponent<TitleEnemy>();
         e.initMon(kind);
         return e;
@@ -135,7 +135,7 @@ TEST_F(LobbySceneryTest, FormationSkipsEmptySlotsAndANewTeamReplacesIt) {
         EXPECT_LT(o->transform().position().x, w.x - 0.9f);
         engine::GameObject* model = a.skeletonAnimation.get();
         EXPECT_EQ(model->GetComponent<engine::SkeletonAnimation>()->current(0), "MV");
-        EXPECT_FLOAT_EQ(model->transform().localScale.x, -0.8f);
+        EXPECT_FLOAT_EQ(model->transform().localScale().x, -0.8f);
         EXPECT_EQ(model->GetComponent<engine::SkeletonAnimation>()->sortingOrder, 2);
     }
     // At 2 units a second the walk of about 1.12 units is over in 0.6 s: the hero stands.
@@ -158,8 +158,8 @@ TEST_F(LobbySceneryTest, FormationSkipsEmptySlotsAndANewTeamReplacesIt) {
 TEST_F(LobbySceneryTest, MonsterScaleByKindAndDeathAtTheWalkEnd) {
     for (auto [kind, scale] : std::vector<std::pair<int, float>>{{13, 0.5f}, {3, 0.05f}}) {
         TitleEnemy& e = NewMonster(kind, 0);
-        EXPECT_FLOAT_EQ(e.tempMonObj->transform().localScale.x, scale) << kind;
-        EXPECT_FLOAT_EQ(e.tempMonObj->transform().localScale.z, scale) << kind;
+        EXPECT_FLOAT_EQ(e.tempMonObj->transform().localScale().x, scale) << kind;
+        EXPECT_FLOAT_EQ(e.tempMonObj->transform().localScale().z, scale) << kind;
         EXPECT_EQ(e.tempMonObj->GetComponent<engine::SkeletonAnimation>()->sortingOrder, 3);
         engine::Destroy(e.gameObject());
     }
@@ -198,5 +198,5 @@ TEST_F(LobbySceneryTest, HeroesStrikeAtAMonsterOnlyWhenOneIsThere) {
     EXPECT_EQ(hero.target.get() ? &hero.target->gameObject() : nullptr, &mon.gameObject());
     EXPECT_EQ(model.current(0), "AK");
     EXPECT_FLOAT_EQ(model.timeScale, 2);
-    EXPECT_FLOAT_EQ(hero.skeletonAnimation->transform().localScale.x, -1);  // facing right, at full size
+    EXPECT_FLOAT_EQ(hero.skeletonAnimation->transform().localScale().x, -1);  // facing right, at full size
 }

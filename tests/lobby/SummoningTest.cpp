@@ -103,7 +103,7 @@ TEST_F(SummoningTest, TheFirstHeroSummonGivesHero52AndLaterDrawsFollowTheTable) 
     EXPECT_EQ(TextOf(Child(reward().LotteryGet01, {1, 0})), GameData::Instance().HeroNameSet(52));
     EXPECT_EQ(TextOf(Child(reward().LotteryGet01, {1, 1})), "Hero Shards x5");
     EXPECT_EQ(reward().RewardSkeletonAniObjs[0]->name.find("CH_052") != std::string::npos, true);
-    EXPECT_EQ(reward().RewardSkeletonAniObjs[0]->transform().localPosition.y, -320);
+    EXPECT_EQ(reward().RewardSkeletonAniObjs[0]->transform().localPosition().y, -320);
     EXPECT_TRUE(hub().Server_Event) << "the first-summon flag travels in the event record";
 
     const int later = HeroAt(250) == 52 ? 1 : 250;
@@ -135,10 +135,10 @@ TEST_F(SummoningTest, AHeroTenSummonRevealsTenDrawsApartAndCountsFiftyShards) {
     EXPECT_EQ(Store(core::keys::QuestWNum(5)), 50);
     EXPECT_EQ(reward().RewardSkeletonAniObjs[0]->name.find("CH_052") != std::string::npos, true) << "hero 52 first";
     for (int i = 1; i < 10; ++i) EXPECT_TRUE(reward().RewardSkeletonAniObjs[i]) << i;
-    const auto tenth = reward().RewardSkeletonAniObjs[9]->transform().localPosition;
+    const auto tenth = reward().RewardSkeletonAniObjs[9]->transform().localPosition();
     EXPECT_EQ(tenth.x, 0);
     EXPECT_EQ(tenth.y, -900);
-    EXPECT_EQ(reward().RewardSkeletonAniObjs[9]->transform().localScale.x, 33);
+    EXPECT_EQ(reward().RewardSkeletonAniObjs[9]->transform().localScale().x, 33);
     reward().SummoningEnd();
     EXPECT_FALSE(reward().gameObject().activeSelf());
     Run(0.1f);

@@ -275,7 +275,7 @@ TEST_F(PlayPageTest, NewbieChainTextsGuidanceAndItsEnd) {
     EXPECT_FALSE(Active(p.NewbieHandOb.get()));
     Run(0.2f);
     EXPECT_TRUE(Active(p.NewbieHandOb.get()));
-    EXPECT_FLOAT_EQ(Child(p.NewbieHandOb, {0})->transform().localPosition.x, -240);
+    EXPECT_FLOAT_EQ(Child(p.NewbieHandOb, {0})->transform().localPosition().x, -240);
     Run(3.5f);
     EXPECT_FALSE(Active(p.NewbieHandOb.get()));
 

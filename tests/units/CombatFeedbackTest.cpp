@@ -91,7 +91,7 @@ TEST_F(FeedbackTest, LabelPopsRisesAndGoesAfterOneSecond) {
     EXPECT_EQ(font->ScriptTxt->fontSize, 40);
     EXPECT_EQ(font->ScriptTxt->color, Rgb(255, 255, 255));
     Run(0.5);
-    EXPECT_NEAR(obj.transform().localScale.x, 25, 0.01);
+    EXPECT_NEAR(obj.transform().localScale().x, 25, 0.01);
     Run(25 / 60.0);
     ASSERT_TRUE(Alive(ref));
     EXPECT_GT(obj.transform().position().y, 2.5f);
@@ -104,13 +104,13 @@ TEST_F(FeedbackTest, DelayedLabelIsHiddenUntilItsTime) {
     engine::GameObject& obj = engine::Instantiate(damageFont::kTemplatePath, engine::Vector3(0, 0, -7));
     auto* font = obj.GetComponent<damageFont>();
     font->initDamage(0, 13, 0.3f);
-    EXPECT_EQ(obj.transform().localScale, engine::Vector3::zero());
+    EXPECT_EQ(obj.transform().localScale(), engine::Vector3::zero());
     Run(17 / 60.0);  // 0.283 s
-    EXPECT_EQ(obj.transform().localScale, engine::Vector3::zero());
+    EXPECT_EQ(obj.transform().localScale(), engine::Vector3::zero());
     EXPECT_EQ(font->ScriptTxt->text, "");
     Run(2 / 60.0);
     EXPECT_EQ(font->ScriptTxt->text, "기절");
-    EXPECT_GT(obj.transform().localScale.x, 0);
+    EXPECT_GT(obj.transform().localScale().x, 0);
 }
 
 TEST_F(FeedbackTest, EffectLivesUntilTheFirstEnd) {
@@ -147,8 +147,8 @@ TEST_F(FeedbackTest, ProjectileFliesHitsAndReleasesItsTrail) {
     engine::GameObject* impact = engine::GameObject::Find("TestImpact");
     ASSERT_NE(impact, nullptr);
     EXPECT_EQ(impact->transform().position(), engine::Vector3(3.75f, 0, 0));
-    EXPECT_EQ(impact->transform().localScale, engine::Vector3(0.6f, 0.6f, 0));
-    EXPECT_EQ(impact->transform().localEulerAngles, engine::Vector3(0, 0, 90));
+    EXPECT_EQ(impact->transform().localScale(), engine::Vector3(0.6f, 0.6f, 0));
+    EXPECT_EQ(impact->transform().localEulerAngles(), engine::Vector3(0, 0, 90));
 }
 
 TEST_F(FeedbackTest, ProjectileStillFlyingAfterFiveSecondsIsRemovedWithoutImpact) {

@@ -292,7 +292,7 @@ TEST_F(EnemyTest, WalksThePathFacingItsWayAndLeaksAtTheEnd) {
     engine::Ref<engine::GameObject> ref(e.gameObject());
     Run(2 / 60.0);
     EXPECT_EQ(e.maxCount, 4);
-    EXPECT_LT(e.tempMonObj->transform().localScale.x, 0);  // the path goes right
+    EXPECT_LT(e.tempMonObj->transform().localScale().x, 0);  // the path goes right
     const engine::Vector3 p = e.transform().position();
     EXPECT_NEAR(p.x, -2.4f + 0.96f * e.fTime, 1e-4);
     EXPECT_FLOAT_EQ(p.y, -1.3f);
@@ -424,16 +424,16 @@ TEST_F(EnemyTest, EliteShowsItsBarsAndBadge) {
     Enemy& elite = Spawn(2004);
     EXPECT_TRUE(elite.monIcon1->activeSelf());
     EXPECT_FALSE(elite.monIcon2->activeSelf());
-    EXPECT_EQ(elite.hpBar->transform().localScale, engine::Vector3(1, 1, 0));
+    EXPECT_EQ(elite.hpBar->transform().localScale(), engine::Vector3(1, 1, 0));
     EXPECT_TRUE(elite.spBarPos->activeSelf());
-    EXPECT_EQ(elite.spBar->transform().localScale, engine::Vector3::zero());
+    EXPECT_EQ(elite.spBar->transform().localScale(), engine::Vector3::zero());
     Enemy& normal = Spawn(4);
-    EXPECT_EQ(normal.hpBar->transform().localScale, engine::Vector3::zero());
+    EXPECT_EQ(normal.hpBar->transform().localScale(), engine::Vector3::zero());
     EXPECT_FALSE(normal.spBarPos->activeSelf());
     eng.random().Script({1000, 1000});
     normal.Damage(100, 0);
-    EXPECT_EQ(normal.hpBarBG->transform().localScale, engine::Vector3(1, 1, 0));
-    EXPECT_FLOAT_EQ(normal.hpBar->transform().localScale.x, normal.currentHP / normal.maxHP);
+    EXPECT_EQ(normal.hpBarBG->transform().localScale(), engine::Vector3(1, 1, 0));
+    EXPECT_FLOAT_EQ(normal.hpBar->transform().localScale().x, normal.currentHP / normal.maxHP);
     EXPECT_TRUE(normal.spBarPos->activeSelf());
 }
 

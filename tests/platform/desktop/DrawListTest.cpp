@@ -23,7 +23,7 @@ namespace {
 GameObject& Sprite(const std::string& name, const std::string& path, engine::Vector3 pos, int order = 0,
                    GameObject* parent = nullptr) {
     GameObject& o = GameObject::Create(name, parent);
-    o.transform().localPosition = pos;
+    o.transform().SetLocalPosition(pos);
     auto& r = o.AddComponent<engine::SpriteRenderer>();
     r.sprite = path;
     r.sortingOrder = order;
@@ -113,7 +113,7 @@ TEST(DrawList, LeavesOutWhatCannotBeSeen) {
 TEST(DrawList, WorldPlaceholderTakesPathPositionScaleAndCamera) {
     engine::Engine e;
     GameObject& parent = GameObject::Create("parent");
-    parent.transform().localScale = {2, 2, 1};
+    parent.transform().SetLocalScale({2, 2, 1});
     GameObject& mon = Sprite("mon", "Monster/MO_014", {0.5f, 1, 0}, 0, &parent);  // world (1, 2)
     mon.GetComponent<engine::SpriteRenderer>()->color = {1, 1, 1, 0.5f};
     auto items = BuildDrawList(e);
@@ -150,7 +150,7 @@ TEST(DrawList, SkeletonShowsItsModelAndAnimation) {
     };
     for (Case c : {Case{false, 1, true}, Case{false, -1, false}, Case{true, 1, false}, Case{true, -1, true}}) {
         skel.flipX = c.flip;
-        hero.transform().localScale = {c.scaleX, 1, 1};
+        hero.transform().SetLocalScale({c.scaleX, 1, 1});
         EXPECT_EQ(BuildDrawList(e)[0].flipX, c.facesLeft) << c.flip << " " << c.scaleX;
     }
 }
@@ -166,7 +166,7 @@ TEST(DrawList, UiModelsAndWorldTextsTakeTheirPlaces) {
     box.AddComponent<engine::SkeletonAnimation>().skeleton = "UI/RewardBox";
     Panel("over", canvas);
     GameObject& label = GameObject::Create("label");
-    label.transform().localPosition = {0, 0, -7};
+    label.transform().SetLocalPosition({0, 0, -7});
     label.AddComponent<engine::Text>().text = "-608";
     Sprite("monster", "Monster/MO_001", {0, 0, -7});
     Sprite("far", "Monster/MO_002", {0, 0, -6});
@@ -180,14 +180,14 @@ TEST(DrawList, UiModelsAndWorldTextsTakeTheirPlaces) {
 TEST(DrawList, SmallModelsStayVisibleAndShrunkThingsGo) {
     engine::Engine e;
     GameObject& root = GameObject::Create("root");
-    root.transform().localScale = {0.1f, 0.1f, 1};  // models in skeleton units under a small root
+    root.transform().SetLocalScale({0.1f, 0.1f, 1});  // models in skeleton units under a small root
     GameObject& small = GameObject::Create("small", &root);
     small.AddComponent<engine::SkeletonAnimation>().skeleton = "Monster/MO_001";
     GameObject& boss = GameObject::Create("boss", &root);
-    boss.transform().localScale = {15, 15, 1};
+    boss.transform().SetLocalScale({15, 15, 1});
     boss.AddComponent<engine::SkeletonAnimation>().skeleton = "Monster/MO_002";
     GameObject& bar = Sprite("bar", "UI/MonHpBar", {0, 0, 0}, 0, &root);
-    bar.transform().localScale = {0, 1, 1};  // a bar hidden by a zero scale
+    bar.transform().SetLocalScale({0, 1, 1});  // a bar hidden by a zero scale
     auto items = BuildDrawList(e);
     ASSERT_EQ(Names(items), (std::vector<std::string>{"small", "boss"}));
     EXPECT_GE(items[0].size.x, 50);               // not a 7-pixel speck
@@ -200,10 +200,10 @@ TEST(DrawList, UiRectsCarryParentsFadesAndFill) {
     GameObject& group = GameObject::Create("group", &canvas);
     group.AddComponent<engine::RectTransform>();
     group.AddComponent<engine::CanvasGroup>().alpha = 0.5f;
-    group.transform().localPosition = {100, -200, 0};
-    group.transform().localScale = {2, 2, 1};
+    group.transform().SetLocalPosition({100, -200, 0});
+    group.transform().SetLocalScale({2, 2, 1});
     GameObject& bar = Panel("bar", group, {50, 10});
-    bar.transform().localPosition = {10, 0, 0};
+    bar.transform().SetLocalPosition({10, 0, 0});
     auto* img = bar.GetComponent<engine::Image>();
     img->sprite = "Sprite/Bar";
     img->color = {0.5f, 1, 1, 1};
@@ -291,13 +291,13 @@ TEST(DrawList, MasksClipTheirChildren) {
     mask.AddComponent<engine::RectMask2D>();
     Panel("inside", mask, {100, 100});
     GameObject& across = Panel("across", mask, {100, 100});
-    across.transform().localPosition = {0, 90, 0};
-    Panel("outside", mask, {100, 100}).transform().localPosition = {0, 250, 0};
+    across.transform().SetLocalPosition({0, 90, 0});
+    Panel("outside", mask, {100, 100}).transform().SetLocalPosition({0, 250, 0});
     GameObject& inner = Panel("inner", mask, {100, 400});
     inner.AddComponent<engine::RectMask2D>();
-    inner.transform().localPosition = {80, 0, 0};
+    inner.transform().SetLocalPosition({80, 0, 0});
     Panel("deep", inner, {300, 300});
-    Panel("sibling", canvas, {100, 100}).transform().localPosition = {0, 250, 0};
+    Panel("sibling", canvas, {100, 100}).transform().SetLocalPosition({0, 250, 0});
     auto items = BuildDrawList(e);
     EXPECT_EQ(Names(items), (std::vector<std::string>{"mask", "inside", "across", "inner", "deep", "sibling"}));
     EXPECT_FALSE(items[0].clipped);

@@ -41,7 +41,7 @@ class Render : public ::testing::Test {
     }
     GameObject& Sprite(const std::string& path, engine::Vector3 pos, int order = 0) {
         GameObject& o = GameObject::Create(path);
-        o.transform().localPosition = pos;
+        o.transform().SetLocalPosition(pos);
         auto& r = o.AddComponent<engine::SpriteRenderer>();
         r.sprite = path;
         r.sortingOrder = order;
@@ -50,7 +50,7 @@ class Render : public ::testing::Test {
     engine::Text& Label(const std::string& text, engine::Vector2 at, engine::Vector2 size, int fontSize) {
         GameObject& o = GameObject::Create("label", &Canvas());
         o.AddComponent<engine::RectTransform>().sizeDelta = size;
-        o.transform().localPosition = {at.x, at.y, 0};
+        o.transform().SetLocalPosition({at.x, at.y, 0});
         auto& t = o.AddComponent<engine::Text>();
         t.text = text;
         t.fontSize = fontSize;
@@ -105,7 +105,7 @@ TEST_F(Render, HigherZIsBehindThenSortingOrderDecides) {
 }
 
 TEST_F(Render, ShapesAreFilledOnEverySide) {
-    Sprite("Monster/diamond", {0, 0, 0}).transform().localScale = {-1, 1, 1};  // mirrored, facing left
+    Sprite("Monster/diamond", {0, 0, 0}).transform().SetLocalScale({-1, 1, 1});  // mirrored, facing left
     Sprite("Eff/star", {2, 0, 0});
     Picture pic = Draw();
     engine::Color mon = desktop::PlaceholderColor("Monster/diamond");
@@ -165,7 +165,7 @@ TEST_F(Render, FadedAndInactiveUiIsNotDrawn) {
     off.SetActive(false);
     GameObject& faded = GameObject::Create("faded", &Canvas());
     faded.AddComponent<engine::RectTransform>().sizeDelta = {200, 200};
-    faded.transform().localPosition = {0, 300, 0};
+    faded.transform().SetLocalPosition({0, 300, 0});
     faded.AddComponent<engine::Image>().color = {1, 0, 0, 1};
     faded.AddComponent<engine::CanvasGroup>().alpha = 0;
     Picture pic = Draw();
@@ -181,7 +181,7 @@ TEST_F(Render, WorldTextsAreDrawnWhereTheyStand) {
     Sprite("Monster/target", {0, 0, 0});
     auto text = [&](const char* name, engine::Vector3 at, engine::Color colour) -> GameObject& {
         GameObject& o = GameObject::Create(name);
-        o.transform().localPosition = at;
+        o.transform().SetLocalPosition(at);
         auto& t = o.AddComponent<engine::Text>();
         t.text = "-608";
         t.fontSize = 40;
@@ -189,7 +189,7 @@ TEST_F(Render, WorldTextsAreDrawnWhereTheyStand) {
         return o;
     };
     text("hit", {0, 0, -7}, {0, 1, 1, 1});
-    text("waiting", {0, -3, -7}, {1, 1, 0, 1}).transform().localScale = {0, 0, 0};
+    text("waiting", {0, -3, -7}, {1, 1, 0, 1}).transform().SetLocalScale({0, 0, 0});
     Picture pic = Draw();
     Extent hit = Find(pic, 0, 0, 200, 80, 0, 255, 255);
     EXPECT_GT(hit.count, 60);
@@ -206,7 +206,7 @@ TEST_F(Render, StandInsTakeTheirSizePivotColourAndCaption) {
         look.size = {2, 0.2f};
         look.pivot = {0, 0.5f};
         look.color = {0, 1, 0, 1};
-        o.transform().localScale = {fill, 1, 1};
+        o.transform().SetLocalScale({fill, 1, 1});
     };
     bar(1, 2);
     bar(0.25f, -2);

@@ -24,7 +24,7 @@ class InputFieldTest : public ::testing::Test {
     engine::InputField& Field(GameObject& canvas, const std::string& name, float y) {
         GameObject& o = GameObject::Create(name, &canvas);
         o.AddComponent<engine::RectTransform>().sizeDelta = {400, 80};
-        o.transform().localPosition = {0, y, 0};
+        o.transform().SetLocalPosition({0, y, 0});
         o.AddComponent<engine::Image>();
         return o.AddComponent<engine::InputField>();
     }

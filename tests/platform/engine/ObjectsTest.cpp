@@ -140,17 +140,17 @@ TEST(Objects, ActiveInHierarchyAndEnableHooks) {
 TEST(Objects, HierarchyPositionsSiblingsAndFinding) {
     Engine eng;
     auto& root = GameObject::Create("Root");
-    root.transform().localPosition = {1, 1, 0};
-    root.transform().localScale = {2, 2, 1};
+    root.transform().SetLocalPosition({1, 1, 0});
+    root.transform().SetLocalScale({2, 2, 1});
     auto& a = GameObject::Create("A", &root);
-    a.transform().localPosition = {1, 0, 0};
+    a.transform().SetLocalPosition({1, 0, 0});
     auto& b = GameObject::Create("B", &a);
     b.tag = "Enemy";
     auto& c = GameObject::Create("C", &root);
     c.tag = "Enemy";
     EXPECT_EQ(a.transform().position(), (Vector3{3, 1, 0}));
     b.transform().SetPosition({5, 1, 0});
-    EXPECT_EQ(b.transform().localPosition, (Vector3{1, 0, 0}));
+    EXPECT_EQ(b.transform().localPosition(), (Vector3{1, 0, 0}));
     EXPECT_EQ(&root.transform().GetChild(1).gameObject(), &c);
     c.transform().SetAsFirstSibling();
     EXPECT_EQ(&root.transform().GetChild(0).gameObject(), &c);
@@ -322,4 +322,79 @@ TEST(Objects, FrameStepsInCreationOrderAcrossDestroys) {
     Frames(eng, 1);
     EXPECT_EQ(log, (std::vector<std::string>{"s50", "s95", "s96", "s98", "s99", "s50'", "s95'", "s96'", "s98'",
                                              "s99'"}));
+}
+
+// World values kept between reads follow every kind of write, bit for bit as a fresh walk up the parents.
+TEST(Objects, WorldValuesFollowEveryWriteAsAFreshWalk) {
+    struct Fresh {
+        Vector3 position, scale;
+        float rotation;
+    };
+    auto walk = [](const Transform& t) {
+        Fresh f{t.parent() ? t.parent()->TransformPoint(t.localPosition()) : t.localPosition(), t.localScale(),
+                t.localEulerAngles().z};
+        for (const Transform* p = t.parent(); p; p = p->parent()) {
+            f.scale = Vector3::Scale(f.scale, p->localScale());
+            f.rotation += p->localEulerAngles().z;
+        }
+        return f;
+    };
+    enum Warm { All, LeafOnly, None };
+    for (Warm warm : {All, LeafOnly, None}) {
+        Engine eng;
+        auto& root = GameObject::Create("root");
+        auto& mid = GameObject::Create("mid", &root);
+        auto& leaf = GameObject::Create("leaf", &mid);
+        auto& sibling = GameObject::Create("sibling", &mid);
+        auto& other = GameObject::Create("other");
+        root.transform().SetLocalPosition({1.3f, -0.7f, 0.1f});
+        root.transform().SetLocalScale({1.7f, 0.9f, 1});
+        root.transform().SetLocalEulerAngles({0, 0, 33.3f});
+        mid.transform().SetLocalPosition({0.37f, 2.1f, -1});
+        mid.transform().SetLocalScale({0.6f, 1.3f, 1});
+        mid.transform().SetLocalEulerAngles({0, 0, -12.5f});
+        leaf.transform().SetLocalPosition({0.11f, -0.29f, -2});
+        leaf.transform().SetLocalScale({1.1f, -0.7f, 1});
+        other.transform().SetLocalPosition({-4.4f, 3.3f, 0});
+        other.transform().SetLocalScale({0.3f, 0.3f, 1});
+        const std::vector<GameObject*> all{&root, &mid, &leaf, &sibling, &other};
+        Transform& t = leaf.transform();
+        const std::vector<std::pair<const char*, std::function<void()>>> writes{
+            {"own position", [&] { t.SetLocalPosition({0.21f, 0.43f, -2}); }},
+            {"own axis", [&] { t.SetLocalPositionY(-1.9f); }},
+            {"own scale", [&] { t.SetLocalScale({0.9f, 1.4f, 1}); }},
+            {"own angles", [&] { t.SetLocalEulerAngles({0, 0, 71}); }},
+            {"translate", [&] { t.Translate({0.05f, 0.07f, 0}); }},
+            {"world position", [&] { t.SetPosition({2.5f, 1.25f, 0}); }},
+            {"parent's position", [&] { mid.transform().SetLocalPositionX(-0.83f); }},
+            {"parent's scale", [&] { mid.transform().SetLocalScale({1.2f, 0.8f, 1}); }},
+            {"grandparent's angles", [&] { root.transform().SetLocalEulerAngles({0, 0, -47.1f}); }},
+            {"grandparent's position", [&] { root.transform().SetLocalPosition({0.3f, 0.2f, 0}); }},
+            {"grandparent's scale", [&] { root.transform().SetLocalScale({2.2f, 2.2f, 1}); }},
+            {"reparent keeping the world place", [&] { t.SetParent(&other.transform()); }},
+            {"new parent moves", [&] { other.transform().Translate({0.5f, -0.25f, 0}); }},
+            {"old parent moves", [&] { mid.transform().SetLocalPositionZ(4); }},
+            {"reparent keeping the local place", [&] { t.SetParent(&sibling.transform(), false); }},
+            {"sibling moves", [&] { sibling.transform().SetAsFirstSibling(); }},
+            {"former sibling's position", [&] { sibling.transform().SetLocalPosition({0.6f, 0.6f, 0}); }},
+            {"to the root", [&] { t.SetParent(nullptr); }},
+            {"back under the grandchild", [&] { t.SetParent(&mid.transform()); }},
+        };
+        for (const auto& [what, write] : writes) {
+            if (warm == All)
+                for (auto* o : all) o->transform().position();
+            if (warm == LeafOnly) t.lossyScale();
+            write();
+            for (auto* o : all) {
+                const Transform& x = o->transform();
+                const Fresh f = walk(x);
+                EXPECT_EQ(x.position(), f.position) << what << ": " << o->name << " warm " << warm;
+                EXPECT_EQ(x.lossyScale(), f.scale) << what << ": " << o->name << " warm " << warm;
+                EXPECT_EQ(x.worldRotationZ(), f.rotation) << what << ": " << o->name << " warm " << warm;
+            }
+        }
+        auto& late = GameObject::Create("late", &leaf);  // a child made under a transform already read
+        late.transform().SetLocalPosition({1, 1, 0});
+        EXPECT_EQ(late.transform().position(), walk(late.transform()).position);
+    }
 }

@@ -12,7 +12,7 @@ using enginetest::Frames;
 namespace {
 GameObject& Circle(const char* name, Vector3 at, float r, bool trigger = false) {
     auto& o = GameObject::Create(name);
-    o.transform().localPosition = at;
+    o.transform().SetLocalPosition(at);
     auto& c = o.AddComponent<CircleCollider2D>();
     c.radius = r;
     c.isTrigger = trigger;
@@ -20,7 +20,7 @@ GameObject& Circle(const char* name, Vector3 at, float r, bool trigger = false) 
 }
 GameObject& Box(const char* name, Vector3 at, Vector2 size, bool trigger = false) {
     auto& o = GameObject::Create(name);
-    o.transform().localPosition = at;
+    o.transform().SetLocalPosition(at);
     auto& c = o.AddComponent<BoxCollider2D>();
     c.size = size;
     c.isTrigger = trigger;
@@ -56,7 +56,7 @@ TEST(Physics, OverlapQueriesByShapeInCreationOrder) {
 TEST(Physics, ScaledCollidersGrow) {
     Engine eng;
     auto& c = Circle("c", {0, 0, 0}, 0.5f);
-    c.transform().localScale = {2, 2, 1};
+    c.transform().SetLocalScale({2, 2, 1});
     EXPECT_EQ(Physics2D::OverlapPointAll({0.9f, 0}).size(), 1u);
 }
 
@@ -69,14 +69,14 @@ TEST(Physics, TriggerEnterOncePerContactAndNoneAtScaleZero) {
     auto& gc = gate.AddComponent<Counter>();
     Box("wall", {0, 3, 0}, {1, 1}, true);  // static pairs never touch each other
     Frames(eng, 1);
-    mover.transform().localPosition = {0, 0, 0};
+    mover.transform().SetLocalPosition({0, 0, 0});
     Frames(eng, 3);
     EXPECT_EQ(mc.hits, (std::vector<std::string>{"gate"}));
     EXPECT_EQ(gc.hits, (std::vector<std::string>{"mover"}));
-    mover.transform().localPosition = {-2, 0, 0};
+    mover.transform().SetLocalPosition({-2, 0, 0});
     Frames(eng, 1);
     eng.SetTimeScale(0);
-    mover.transform().localPosition = {0, 0, 0};
+    mover.transform().SetLocalPosition({0, 0, 0});
     Frames(eng, 3);
     EXPECT_EQ(mc.hits.size(), 1u);
     eng.SetTimeScale(1);
@@ -110,7 +110,7 @@ TEST(Input, UiInFrontOfTheWorldAndDragsStayWithTheReceiver) {
     canvas.AddComponent<Canvas>();
     auto& button = GameObject::Create("button", &canvas);
     button.AddComponent<RectTransform>().sizeDelta = {100, 100};
-    button.transform().localPosition = {200, 0, 0};
+    button.transform().SetLocalPosition({200, 0, 0});
     button.AddComponent<Image>();
     int clicks = 0;
     button.AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
@@ -233,7 +233,8 @@ TEST(Physics, ContactSweepFindsWhatEveryPairWouldFind) {
     std::vector<uint64_t> touching;
     for (int frame = 0; frame < 30; ++frame) {
         for (auto& b : bodies)
-            if (b.moving) b.o->transform().localPosition = {rng.Range(0, 16) * 0.25f, rng.Range(0, 16) * 0.25f, 0};
+            if (b.moving)
+                b.o->transform().SetLocalPosition({rng.Range(0, 16) * 0.25f, rng.Range(0, 16) * 0.25f, 0});
         std::vector<uint64_t> now;
         std::vector<std::pair<uint64_t, std::pair<Body*, Body*>>> enters;
         for (auto& a : bodies)
@@ -308,7 +309,7 @@ TEST(Input, MasksHideTheirChildrenFromPressesOutsideThem) {
     auto ui = [&](const char* name, GameObject& parent, Vector2 pos, Vector2 size) -> GameObject& {
         auto& o = GameObject::Create(name, &parent);
         o.AddComponent<RectTransform>().sizeDelta = size;
-        o.transform().localPosition = {pos.x, pos.y, 0};
+        o.transform().SetLocalPosition({pos.x, pos.y, 0});
         return o;
     };
     auto& behind = ui("behind", canvas, {0, 0}, {720, 1280});

@@ -161,8 +161,8 @@ TEST(Scheduler, WhatAnUpdateSchedulesWaitsForTheNextFrame) {
     };
     Frames(eng, 1);
     EXPECT_TRUE(seen.empty());
-    EXPECT_EQ(o.transform().localPosition.x, 0);
+    EXPECT_EQ(o.transform().localPosition().x, 0);
     Frames(eng, 1);
     EXPECT_EQ(seen, (std::vector<std::string>{"call@2", "coroutine@2"}));
-    EXPECT_EQ(o.transform().localPosition.x, 1);
+    EXPECT_EQ(o.transform().localPosition().x, 1);
 }

@@ -33,11 +33,11 @@ TEST(Tween, StartsCountingInTheNextFrame) {
     auto& o = GameObject::Create("o");
     Frames(eng, 1);
     DOLocalMoveX(o.transform(), 4, 1).SetEase(Ease::Linear);
-    EXPECT_EQ(o.transform().localPosition.x, 0);
+    EXPECT_EQ(o.transform().localPosition().x, 0);
     Frames(eng, 1);
-    EXPECT_FLOAT_EQ(o.transform().localPosition.x, 1);
+    EXPECT_FLOAT_EQ(o.transform().localPosition().x, 1);
     Frames(eng, 3);
-    EXPECT_FLOAT_EQ(o.transform().localPosition.x, 4);
+    EXPECT_FLOAT_EQ(o.transform().localPosition().x, 4);
     EXPECT_EQ(eng.tweens().running(), 0u);
 }
 
@@ -60,14 +60,14 @@ TEST(Tween, TransformShortcutsMoveTheirOwnValue) {
     for (const Case& c : cases) {
         Engine eng;
         auto& parent = GameObject::Create("parent");
-        parent.transform().localPosition = {10, 10, 0};
+        parent.transform().SetLocalPosition({10, 10, 0});
         auto& o = GameObject::Create("o", &parent);
         c.start(o.transform()).SetEase(Ease::Linear);
         Frames(eng, 2);  // two quarter-second steps: halfway
         const Transform& t = o.transform();
-        EXPECT_EQ(t.localPosition, c.localPosition) << c.name;
-        EXPECT_EQ(t.localScale, c.localScale) << c.name;
-        EXPECT_EQ(t.localEulerAngles, c.localAngles) << c.name;
+        EXPECT_EQ(t.localPosition(), c.localPosition) << c.name;
+        EXPECT_EQ(t.localScale(), c.localScale) << c.name;
+        EXPECT_EQ(t.localEulerAngles(), c.localAngles) << c.name;
     }
 }
 
@@ -76,18 +76,18 @@ TEST(Tween, DelayAndTimeScale) {
     auto& o = GameObject::Create("o");
     DOLocalMoveX(o.transform(), 1, 0.5f).SetEase(Ease::Linear).SetDelay(0.5f);
     Frames(eng, 2);
-    EXPECT_EQ(o.transform().localPosition.x, 0);
+    EXPECT_EQ(o.transform().localPosition().x, 0);
     eng.SetTimeScale(0);
     Frames(eng, 3);
-    EXPECT_EQ(o.transform().localPosition.x, 0);
+    EXPECT_EQ(o.transform().localPosition().x, 0);
     eng.SetTimeScale(1);
     Frames(eng, 1);
-    EXPECT_FLOAT_EQ(o.transform().localPosition.x, 0.5f);
+    EXPECT_FLOAT_EQ(o.transform().localPosition().x, 0.5f);
     auto& u = GameObject::Create("u");
     eng.SetTimeScale(0);
     DOLocalMoveX(u.transform(), 1, 0.5f).SetEase(Ease::Linear).SetUpdate(true);
     Frames(eng, 2);
-    EXPECT_FLOAT_EQ(u.transform().localPosition.x, 1);
+    EXPECT_FLOAT_EQ(u.transform().localPosition().x, 1);
 }
 
 TEST(Tween, LoopKinds) {
@@ -106,7 +106,7 @@ TEST(Tween, LoopKinds) {
         std::vector<float> got;
         for (int i = 0; i < 4; ++i) {
             Frames(eng, 1);
-            got.push_back(o.transform().localPosition.x);
+            got.push_back(o.transform().localPosition().x);
         }
         EXPECT_EQ(got, c.xs) << static_cast<int>(c.type);
     }
@@ -125,17 +125,17 @@ TEST(Tween, KillCompleteAndIds) {
     Frames(eng, 2);
     EXPECT_TRUE(eng.tweens().IsTweening("move"));
     EXPECT_EQ(Tweens::Kill("move", true), 1);
-    EXPECT_FLOAT_EQ(o.transform().localPosition.x, 2);
+    EXPECT_FLOAT_EQ(o.transform().localPosition().x, 2);
     EXPECT_EQ(done, 1);
     Frames(eng, 1);
     EXPECT_FALSE(eng.tweens().IsTweening("move"));
 
     DOLocalMoveY(o.transform(), 2, 1).OnComplete([&] { ++done; });
     Frames(eng, 2);
-    float y = o.transform().localPosition.y;
+    float y = o.transform().localPosition().y;
     EXPECT_EQ(Tweens::Kill(o), 1);
     Frames(eng, 4);
-    EXPECT_EQ(o.transform().localPosition.y, y);
+    EXPECT_EQ(o.transform().localPosition().y, y);
     EXPECT_EQ(done, 1);
 }
 
@@ -151,7 +151,7 @@ TEST(Tween, DiesWithItsTarget) {
     Frames(eng, 6);
     EXPECT_EQ(done, 0);
     EXPECT_EQ(eng.tweens().running(), 0u);
-    EXPECT_FLOAT_EQ(other.transform().localScale.x, 3);
+    EXPECT_FLOAT_EQ(other.transform().localScale().x, 3);
 }
 
 TEST(Tween, SequenceAppendJoinInsertIntervalCallback) {
@@ -169,17 +169,17 @@ TEST(Tween, SequenceAppendJoinInsertIntervalCallback) {
         .OnComplete([&] { calls.push_back("done"); });
     EXPECT_FLOAT_EQ(seq.duration(), 1.5f);
     Frames(eng, 1);
-    EXPECT_FLOAT_EQ(a.transform().localPosition.x, 0.5f);
-    EXPECT_FLOAT_EQ(b.transform().localPosition.x, 1);
-    EXPECT_FLOAT_EQ(b.transform().localPosition.y, 1);
+    EXPECT_FLOAT_EQ(a.transform().localPosition().x, 0.5f);
+    EXPECT_FLOAT_EQ(b.transform().localPosition().x, 1);
+    EXPECT_FLOAT_EQ(b.transform().localPosition().y, 1);
     Frames(eng, 3);
     EXPECT_EQ(calls, (std::vector<std::string>{"after interval"}));
-    EXPECT_FLOAT_EQ(a.transform().localPosition.y, 0);
+    EXPECT_FLOAT_EQ(a.transform().localPosition().y, 0);
     Frames(eng, 1);
-    EXPECT_FLOAT_EQ(a.transform().localPosition.y, 0.5f);
+    EXPECT_FLOAT_EQ(a.transform().localPosition().y, 0.5f);
     Frames(eng, 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"after interval", "done"}));
-    EXPECT_FLOAT_EQ(a.transform().localPosition.y, 1);
+    EXPECT_FLOAT_EQ(a.transform().localPosition().y, 1);
     EXPECT_EQ(eng.tweens().running(), 0u);
 }
 
