@@ -33,7 +33,9 @@ class Component {
     virtual ~Component() = default;
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
+    // A shared token for owners outside the engine: it expires when this ends.
     std::weak_ptr<const void> lifeToken() const { return life_.token(); }
+    LifeHandle lifeHandle() const { return life_.handle(); }
     // The name the inspector lists this component under.
     virtual std::string TypeName() const { return "Component"; }
     // Lists the fields a tester wants to see.

@@ -138,7 +138,9 @@ class GameObject {
     void SetLayer(int layer);
     bool persistent() const { return persistent_; }
     int64_t creationIndex() const { return creation_; }
+    // A shared token for owners outside the engine: it expires when this ends.
     std::weak_ptr<const void> lifeToken() const { return life_.token(); }
+    LifeHandle lifeHandle() const { return life_.handle(); }
     Ref<GameObject> ref() { return Ref<GameObject>(this); }
     // "Parent/Child" names from the root.
     std::string Path() const;

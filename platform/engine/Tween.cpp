@@ -82,6 +82,23 @@ float EaseValue(Ease ease, float t) {
     return t;
 }
 
+namespace {
+// EaseValue inside a first loop (t in [0, 1), so the clamp changes nothing): the frame step's common eases
+// without the call and the table, the same sums.
+inline float FirstLoopEase(Ease ease, float t) {
+    switch (ease) {
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::OutBounce:
+            return BounceOut(t);
+        case Ease::Linear:
+            return t;
+        default:
+            return EaseValue(ease, t);
+    }
+}
+}  // namespace
+
 // ---- Tween
 
 Tween& Tween::SetTarget(GameObject* target) {
@@ -268,7 +285,16 @@ void TweenManager::Step() {
         }
         float step = t->unscaled_ ? udt : dt;
         if (step <= 0) continue;
-        t->Advance(t->elapsed_ + step, true);  // its target was looked at above
+        // Its target was looked at above. Most tweens run inside their first loop: that step is done here,
+        // as Advance would do it; the rest (start, delay, loops, the end) goes through Advance.
+        const float position = t->elapsed_ + step;
+        const float local = position - t->delay_;
+        if (t->started_ && local >= 0 && t->duration_ > 0 && local / t->duration_ < 1) {
+            t->elapsed_ = position;
+            t->Apply(FirstLoopEase(t->ease_, local / t->duration_), 0);
+        } else {
+            t->Advance(position, true);
+        }
         if (t->finished_ && t->autoKill_) t->dead_ = true;
     }
     stepping_ = false;

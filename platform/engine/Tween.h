@@ -97,7 +97,9 @@ class Tween {
     // Delay plus all loops; a negative number for endless loops.
     float FullDuration() const;
     float duration() const { return duration_; }
+    // A shared token for owners outside the engine: it expires when this ends.
     std::weak_ptr<const void> lifeToken() const { return life_.token(); }
+    LifeHandle lifeHandle() const { return life_.handle(); }
 
     // Used by the manager and by sequences: moves to a time since the start (delay included).
     void Goto(float position, bool fireCallbacks);

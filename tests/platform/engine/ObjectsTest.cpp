@@ -105,6 +105,37 @@ TEST(Objects, DestroyHappensAtTheEndOfTheFrameAndTakesTheChildren) {
     EXPECT_NE(std::find(log.begin(), log.end(), "c.OnDestroy"), log.end());
 }
 
+// References to a destroyed object or component stay empty while new ones take over their slots; an
+// outside owner's token expires with its object.
+TEST(Objects, ReferencesStayEmptyOnceTheirTargetIsGone) {
+    Engine eng;
+    auto& o = GameObject::Create("o");
+    auto& probe = o.AddComponent<Probe>();
+    Ref<GameObject> ref(o);
+    Ref<Probe> probeRef(probe);
+    Ref<Component> asComponent(probeRef);
+    std::weak_ptr<const void> token = o.lifeToken();
+    auto& keep = GameObject::Create("keep");
+    Ref<GameObject> keepRef(keep);
+    Destroy(o);
+    Frames(eng, 1);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(probeRef);
+    EXPECT_FALSE(asComponent);
+    EXPECT_TRUE(token.expired());
+    std::vector<Ref<GameObject>> fresh;
+    for (int i = 0; i < 50; ++i) fresh.emplace_back(&GameObject::Create("n" + std::to_string(i)));
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(probeRef);
+    EXPECT_EQ(keepRef.get(), &keep);
+    for (auto& r : fresh) EXPECT_TRUE(r);
+    auto& gone = GameObject::Create("gone").AddComponent<Probe>();
+    Ref<Probe> goneRef(gone);
+    DestroyComponent(&gone);
+    EXPECT_FALSE(goneRef);
+    EXPECT_FALSE(Ref<Probe>(probeRef));  // a copy of an empty reference is empty
+}
+
 TEST(Objects, DelayedDestroyUsesScaledTime) {
     Engine eng;
     auto& o = GameObject::Create("o");
