@@ -85,9 +85,11 @@ LocalServer::LocalServer(const std::filesystem::path& dbFile, std::function<doub
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             db_.Open(dbFile);
-            db_.Exec("PRAGMA journal_mode=WAL");
-            db_.Exec("PRAGMA synchronous=NORMAL");
-            CreateSchema();
+            int rc = store::detail::StartWriteAheadLog(db_.handle(), db_.made(), [this] {
+                CreateSchema();
+                return 0;
+            });
+            if (rc != 0) db_.Fail("write-ahead log");
             LoadClock();
             return;
         } catch (const sql::DbError& e) {

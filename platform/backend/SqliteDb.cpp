@@ -21,7 +21,7 @@ void Db::Fail(const char* what) const {
 void Db::Open(const std::filesystem::path& file) {
     Close();
     file_ = file;
-    store::detail::PrepareDatabaseFile(file);
+    made_ = store::detail::PrepareDatabaseFile(file);
     int rc =
         sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {

@@ -36,6 +36,8 @@ class Db {
     void Open(const std::filesystem::path& file);
     void Close();
     const std::filesystem::path& file() const { return file_; }
+    // True when the last Open made the file.
+    bool made() const { return made_; }
     bool open() const { return db_ != nullptr; }
     // Runs statements that take no values (schema, pragmas, transactions).
     void Exec(const char* sql);
@@ -49,6 +51,7 @@ class Db {
   private:
     sqlite3* db_ = nullptr;
     std::filesystem::path file_;
+    bool made_ = false;
 };
 
 class Stmt {

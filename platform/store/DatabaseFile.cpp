@@ -18,17 +18,29 @@ fs::path WithSuffix(const fs::path& p, const char* suffix) {
 }
 }  // namespace
 
-void PrepareDatabaseFile(const fs::path& file) {
+bool PrepareDatabaseFile(const fs::path& file) {
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0) {
         ::close(fd);
-        return;
+        return true;
     }
     for (const char* suffix : {"", "-wal", "-shm"}) {
         fs::path f = WithSuffix(file, suffix);
         std::error_code ec;
         if (fs::is_regular_file(f, ec)) MakeOwnerOnly(f);
     }
+    return false;
+}
+
+int StartWriteAheadLog(sqlite3* db, bool made, const std::function<int()>& makeTables) {
+    auto exec = [db](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); };
+    int rc = SQLITE_OK;
+    if (made && (rc = exec("PRAGMA synchronous=OFF")) != SQLITE_OK) return rc;
+    if ((rc = exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return rc;
+    if (!made && (rc = exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return rc;
+    if ((rc = makeTables()) != SQLITE_OK) return rc;
+    if (made) rc = exec("PRAGMA synchronous=NORMAL");
+    return rc;
 }
 
 bool IsDamageCode(int rc) {

@@ -162,7 +162,7 @@ struct PlainStore::Impl {
             why = "cannot make the folder: " + err;
             return OpenResult::Unavailable;
         }
-        detail::PrepareDatabaseFile(file);
+        bool made = detail::PrepareDatabaseFile(file);
         int rc = sqlite3_open_v2(file.c_str(), &db,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         auto fail = [&](int code) {
@@ -173,13 +173,12 @@ struct PlainStore::Impl {
         if (rc != SQLITE_OK) return fail(rc);
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
-        if ((rc = Exec(db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
-        if ((rc = Exec(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
-        if ((rc = Exec(
-                 db,
-                 "CREATE TABLE IF NOT EXISTS kv(ns INTEGER NOT NULL, k TEXT NOT NULL, t INTEGER NOT NULL, "
-                 "v, PRIMARY KEY(ns, k)) WITHOUT ROWID")) != SQLITE_OK)
-            return fail(rc);
+        rc = detail::StartWriteAheadLog(db, made, [this] {
+            return Exec(db,
+                        "CREATE TABLE IF NOT EXISTS kv(ns INTEGER NOT NULL, k TEXT NOT NULL, t INTEGER NOT NULL, "
+                        "v, PRIMARY KEY(ns, k)) WITHOUT ROWID");
+        });
+        if (rc != SQLITE_OK) return fail(rc);
         // A truncated or overwritten file can still open; the check reads every page.
         if ((rc = detail::QuickCheck(db, why)) != SQLITE_OK) {
             CloseDb();
