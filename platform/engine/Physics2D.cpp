@@ -37,26 +37,45 @@ bool Shape2D::ContainsPoint(Vector2 p) const { return circle ? OverlapsCircle(p,
 bool Shape2D::Overlaps(const Shape2D& other) const {
     return other.circle ? OverlapsCircle(other.centre, other.radius) : OverlapsBox(other.centre, other.size);
 }
+namespace {
+// The shape's extent along one axis (0 x, 1 y).
+inline void Extent(const Shape2D& s, int axis, float& min, float& max) {
+    const float c = axis == 0 ? s.centre.x : s.centre.y;
+    const float half = s.circle ? s.radius : (axis == 0 ? s.size.x : s.size.y) / 2;
+    min = c - half;
+    max = c + half;
+}
+}  // namespace
+
 void Shape2D::Bounds(Vector2& min, Vector2& max) const {
-    if (circle) {
-        min = {centre.x - radius, centre.y - radius};
-        max = {centre.x + radius, centre.y + radius};
-    } else {
-        min = {centre.x - size.x / 2, centre.y - size.y / 2};
-        max = {centre.x + size.x / 2, centre.y + size.y / 2};
-    }
+    Extent(*this, 0, min.x, max.x);
+    Extent(*this, 1, min.y, max.y);
 }
 
 // ---- Colliders
 
-Collider2D::Collider2D() = default;
+Collider2D::Collider2D(Kind kind) : kind_(kind) {}
 Collider2D::~Collider2D() = default;
 
-void Collider2D::Placement(Vector2& centre, Vector3& scale) const {
+inline void Collider2D::Placement(Vector2& centre, Vector3& scale) const {
     const Transform& t = gameObject().transform();
     scale = t.lossyScale();
     Vector3 p = t.position();
     centre = {p.x + offset.x * scale.x, p.y + offset.y * scale.y};
+}
+
+inline Shape2D Collider2D::ShapeNow() const {
+    Shape2D s;
+    Vector3 scale;
+    Placement(s.centre, scale);
+    if (kind_ == Kind::circle) {
+        s.radius = static_cast<const CircleCollider2D*>(this)->radius * MaxAbs(scale);
+        s.circle = true;
+    } else {
+        const Vector2 size = static_cast<const BoxCollider2D*>(this)->size;
+        s.size = {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
+    }
+    return s;
 }
 
 bool Collider2D::live() const {
@@ -72,22 +91,9 @@ bool Collider2D::moving() const {
     return moving_;
 }
 
-Shape2D CircleCollider2D::WorldShape() const {
-    Shape2D s;
-    Vector3 scale;
-    Placement(s.centre, scale);
-    s.radius = radius * MaxAbs(scale);
-    s.circle = true;
-    return s;
-}
+Shape2D CircleCollider2D::WorldShape() const { return ShapeNow(); }
 
-Shape2D BoxCollider2D::WorldShape() const {
-    Shape2D s;
-    Vector3 scale;
-    Placement(s.centre, scale);
-    s.size = {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
-    return s;
-}
+Shape2D BoxCollider2D::WorldShape() const { return ShapeNow(); }
 
 // ---- The world
 
@@ -110,12 +116,14 @@ void Physics2DWorld::Add(Collider2D* c) {
     c->layer_ = ClampLayer(c->gameObject().layer());
     colliders_.push_back(c);
     byLayer_[static_cast<size_t>(c->layer_)].push_back(c);
+    alongX_[static_cast<size_t>(c->layer_)].push_back(c);
     ++collidersVersion_;
 }
 
 void Physics2DWorld::Remove(Collider2D* c) {
     Erase(colliders_, c);
     Erase(byLayer_[static_cast<size_t>(c->layer_)], c);
+    Erase(alongX_[static_cast<size_t>(c->layer_)], c);
     ++collidersVersion_;
 }
 
@@ -123,8 +131,10 @@ void Physics2DWorld::LayerChanged(Collider2D* c) {
     const int layer = ClampLayer(c->gameObject().layer());
     if (layer == c->layer_) return;
     Erase(byLayer_[static_cast<size_t>(c->layer_)], c);
+    Erase(alongX_[static_cast<size_t>(c->layer_)], c);
     c->layer_ = layer;
     InsertById(byLayer_[static_cast<size_t>(layer)], c);
+    alongX_[static_cast<size_t>(layer)].push_back(c);
     ++collidersVersion_;
 }
 
@@ -149,6 +159,7 @@ void Physics2DWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     };
     set(meets_[static_cast<size_t>(a)], b);
     set(meets_[static_cast<size_t>(b)], a);
+    ++meetsVersion_;
 }
 
 bool Physics2DWorld::GetIgnoreLayerCollision(int a, int b) const {
@@ -181,7 +192,7 @@ void Physics2DWorld::OverlapCircleInto(Vector2 centre, float radius, std::vector
                                        int mask) const {
     out.clear();
     ForEach(mask, [&](Collider2D* c) {
-        if (c->live() && c->OverlapsCircle(centre, radius)) out.push_back(c);
+        if (c->live() && c->ShapeNow().OverlapsCircle(centre, radius)) out.push_back(c);
     });
 }
 
@@ -194,7 +205,7 @@ std::vector<Collider2D*> Physics2DWorld::OverlapCircleAll(Vector2 centre, float 
 std::vector<Collider2D*> Physics2DWorld::OverlapBoxAll(Vector2 centre, Vector2 size, int mask) const {
     std::vector<Collider2D*> out;
     ForEach(mask, [&](Collider2D* c) {
-        if (c->live() && c->OverlapsBox(centre, size)) out.push_back(c);
+        if (c->live() && c->ShapeNow().OverlapsBox(centre, size)) out.push_back(c);
     });
     return out;
 }
@@ -202,7 +213,7 @@ std::vector<Collider2D*> Physics2DWorld::OverlapBoxAll(Vector2 centre, Vector2 s
 std::vector<Collider2D*> Physics2DWorld::OverlapPointAll(Vector2 p, int mask) const {
     std::vector<Collider2D*> out;
     ForEach(mask, [&](Collider2D* c) {
-        if (c->live() && c->ContainsPoint(p)) out.push_back(c);
+        if (c->live() && c->ShapeNow().ContainsPoint(p)) out.push_back(c);
     });
     return out;
 }
@@ -246,36 +257,82 @@ void Physics2DWorld::SweepAcross(size_t aBegin, size_t aEnd, size_t bBegin, size
     }
 }
 
+inline bool Physics2DWorld::Moving(const Collider2D* c) const {
+    if (c->movingVersion_ != bodiesVersion_) {
+        c->moving_ = c->gameObject().GetComponentInParent<Rigidbody2D>() != nullptr;
+        c->movingVersion_ = bodiesVersion_;
+    }
+    return c->moving_;
+}
+
+uint32_t Physics2DWorld::TakingPart() {
+    // Those holding a mover and those meeting one.
+    const uint32_t movers = MoverLayers();
+    if (movers != takingPartMovers_ || meetsVersion_ != takingPartMeets_) {
+        takingPart_ = 0;
+        for (int layer = 0; layer < kLayers; ++layer) {
+            const uint32_t meets = meets_[static_cast<size_t>(layer)];
+            if (meets != 0 && ((meets & movers) != 0 || (movers & (uint32_t{1} << layer)) != 0))
+                takingPart_ |= uint32_t{1} << layer;
+        }
+        takingPartMovers_ = movers;
+        takingPartMeets_ = meetsVersion_;
+    }
+    return takingPart_;
+}
+
+// Sorts spans by their left edge (ties by id). They come in last frame's order, so they are nearly in order
+// already and each one moves a step or two at most.
+void Physics2DWorld::SortAlongX(std::vector<Span>::iterator first, std::vector<Span>::iterator last) {
+    auto before = [](const Span& x, const Span& y) {
+        return x.minX < y.minX || (x.minX == y.minX && x.c->id() < y.c->id());
+    };
+    for (auto i = first; i != last; ++i) {
+        if (i == first || !before(*i, *(i - 1))) continue;
+        Span s = *i;
+        auto j = i;
+        do {
+            *j = *(j - 1);
+            --j;
+        } while (j != first && before(s, *(j - 1)));
+        *j = s;
+    }
+}
+
 void Physics2DWorld::StepContacts() {
     // The layers that take part: those holding a mover and those meeting one. Each holds its live colliders
-    // as a run of still ones and a run of movers, each sorted along x, with each shape taken once.
+    // as a run of still ones and a run of movers, each sorted along x, with each shape taken once. A layer's
+    // colliders are taken in the order they lay along x last frame, and left in this frame's order.
     spans_.clear();
     runs_.clear();
-    const uint32_t moverLayers = MoverLayers();
     uint32_t present = 0;
-    for (int layer = 0; layer < kLayers; ++layer) {
-        const uint32_t meets = meets_[static_cast<size_t>(layer)];
-        if (meets == 0 || ((meets & moverLayers) == 0 && (moverLayers & (uint32_t{1} << layer)) == 0)) continue;
+    for (uint32_t layers = TakingPart(); layers != 0; layers &= layers - 1) {
+        const int layer = __builtin_ctz(layers);
         const size_t begin = spans_.size();
-        for (auto* c : byLayer_[static_cast<size_t>(layer)]) {
-            if (!c->live()) continue;
-            Span s{0, 0, c->WorldShape(), c, c->moving(), c->isTrigger};
-            Vector2 mn, mx;
-            s.shape.Bounds(mn, mx);
-            s.minX = mn.x;
-            s.maxX = mx.x;
-            spans_.push_back(s);
+        movers_.clear();
+        idle_.clear();
+        std::vector<Collider2D*>& order = alongX_[static_cast<size_t>(layer)];
+        for (auto* c : order) {
+            if (!c->live()) {
+                idle_.push_back(c);
+                continue;
+            }
+            Span s{0, 0, c->ShapeNow(), c, Moving(c), c->isTrigger};
+            Extent(s.shape, 0, s.minX, s.maxX);
+            (s.moving ? movers_ : spans_).push_back(s);
         }
+        const size_t moved = spans_.size();
+        spans_.insert(spans_.end(), movers_.begin(), movers_.end());
         if (spans_.size() == begin) continue;
         present |= uint32_t{1} << layer;
         const auto first = spans_.begin() + static_cast<long>(begin);
-        const auto mid = std::partition(first, spans_.end(), [](const Span& s) { return !s.moving; });
-        auto alongX = [](const Span& x, const Span& y) {
-            return x.minX < y.minX || (x.minX == y.minX && x.c->id() < y.c->id());
-        };
-        std::sort(first, mid, alongX);
-        std::sort(mid, spans_.end(), alongX);
-        runs_.push_back({layer, begin, static_cast<size_t>(mid - spans_.begin()), spans_.size()});
+        const auto mid = spans_.begin() + static_cast<long>(moved);
+        SortAlongX(first, mid);
+        SortAlongX(mid, spans_.end());
+        size_t k = 0;
+        for (auto it = first; it != spans_.end(); ++it) order[k++] = it->c;
+        for (auto* c : idle_) order[k++] = c;
+        runs_.push_back({layer, begin, moved, spans_.size()});
     }
 
     nextContacts_.clear();
@@ -305,9 +362,10 @@ void Physics2DWorld::StepContacts() {
     enters.swap(enters_);
     for (auto& e : enters) {
         Ref<Collider2D> a(e.a), b(e.b);
-        auto notify = [](Ref<Collider2D>& self, Ref<Collider2D>& other) {
+        auto notify = [this](Ref<Collider2D>& self, Ref<Collider2D>& other) {
             if (!self || !other) return;
-            std::vector<Behaviour*> bs;
+            std::vector<Behaviour*>& bs = notified_;
+            bs.clear();
             for (auto& c : self->gameObject().components())
                 if (auto* beh = ComponentAs<Behaviour>(c.get())) bs.push_back(beh);
             for (auto* beh : bs)

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Engine;
+class Behaviour;
 
 // A collider's shape in world units at one moment: a circle (centre, radius) or a box (centre, size).
 struct Shape2D {
@@ -46,12 +47,16 @@ class Collider2D : public Component {
     bool circle() const { return WorldShape().circle; }
 
   protected:
-    Collider2D();
+    enum class Kind : uint8_t { circle, box };
+    explicit Collider2D(Kind kind);
     // The object's world position and scale, from which the shape is made.
     void Placement(Vector2& centre, Vector3& scale) const;
+    // The shape now, worked out here for both kinds without the virtual call (WorldShape gives it too).
+    Shape2D ShapeNow() const;
 
   private:
     friend class Physics2DWorld;
+    Kind kind_;
     uint32_t id_ = 0;
     int layer_ = 0;  // the layer list the world keeps it in
     mutable uint64_t movingVersion_ = ~uint64_t{0};
@@ -61,6 +66,7 @@ class Collider2D : public Component {
 class CircleCollider2D : public Collider2D {
   public:
     float radius = 0.5f;
+    CircleCollider2D() : Collider2D(Kind::circle) {}
     std::string TypeName() const override { return "CircleCollider2D"; }
     float worldRadius() const { return WorldShape().radius; }
     Shape2D WorldShape() const override;
@@ -69,6 +75,7 @@ class CircleCollider2D : public Collider2D {
 class BoxCollider2D : public Collider2D {
   public:
     Vector2 size{1, 1};
+    BoxCollider2D() : Collider2D(Kind::box) {}
     std::string TypeName() const override { return "BoxCollider2D"; }
     Vector2 worldSize() const { return WorldShape().size; }
     Shape2D WorldShape() const override;
@@ -134,18 +141,28 @@ class Physics2DWorld {
 
     // The layers holding a collider that moves, live or not: asked anew when bodies or colliders change.
     uint32_t MoverLayers();
+    // The layers whose colliders take part in contacts: asked anew when the movers' layers or the matrix change.
+    uint32_t TakingPart();
+    bool Moving(const Collider2D* c) const;  // what Collider2D::moving answers
+    static void SortAlongX(std::vector<Span>::iterator first, std::vector<Span>::iterator last);
 
     Engine& engine_;
     std::vector<Collider2D*> colliders_;  // creation order
     std::array<std::vector<Collider2D*>, kLayers> byLayer_;  // creation order within each layer
+    std::array<std::vector<Collider2D*>, kLayers> alongX_;  // each layer's colliders in last frame's x order
     std::array<uint32_t, kLayers> meets_;  // per layer: the layers it meets
+    uint64_t meetsVersion_ = 0;
+    uint32_t takingPart_ = 0, takingPartMovers_ = 0;
+    uint64_t takingPartMeets_ = ~uint64_t{0};
     uint32_t nextId_ = 1;
     uint64_t bodiesVersion_ = 0;
     uint64_t collidersVersion_ = 0;  // colliders came, went or changed layer
     uint64_t moversVersion_ = ~uint64_t{0}, moversCollidersVersion_ = 0;
     uint32_t moverLayers_ = 0;
     std::vector<uint64_t> contacts_, nextContacts_;
-    std::vector<Span> spans_;
+    std::vector<Span> spans_, movers_;
+    std::vector<Collider2D*> idle_;
+    std::vector<Behaviour*> notified_;
     std::vector<Run> runs_;
     std::vector<Enter> enters_;
     mutable std::vector<Collider2D*> merged_;

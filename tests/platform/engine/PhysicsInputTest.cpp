@@ -206,7 +206,8 @@ TEST(Physics, LayersThatAreIgnoredNeverMeetAndMaskedQueriesKeepCreationOrder) {
 
 // The sweep against every pair tested the plain way, on a crowded field of circles and boxes on a coarse grid
 // (touching edges and equal extents are common), some moving, some triggers, three layers with one pair
-// ignored: the same enters in the same order, frame after frame.
+// ignored, bodies leaving, coming back, changing layer and going: the same enters in the same order, frame
+// after frame.
 TEST(Physics, ContactSweepFindsWhatEveryPairWouldFind) {
     Engine eng;
     RandomSource rng(7);
@@ -232,6 +233,13 @@ TEST(Physics, ContactSweepFindsWhatEveryPairWouldFind) {
     eng.physics().IgnoreLayerCollision(1, 2);
     std::vector<uint64_t> touching;
     for (int frame = 0; frame < 30; ++frame) {
+        if (frame % 5 == 2) bodies[static_cast<size_t>(frame)].o->SetActive(false);
+        if (frame % 5 == 4) bodies[static_cast<size_t>(frame - 2)].o->SetActive(true);
+        if (frame % 7 == 3) bodies[static_cast<size_t>(frame + 20)].o->SetLayer(frame % 3);
+        if (frame % 9 == 5) {
+            Destroy(bodies[static_cast<size_t>(frame + 30)].o);
+            bodies.erase(bodies.begin() + frame + 30);
+        }
         for (auto& b : bodies)
             if (b.moving)
                 b.o->transform().SetLocalPosition({rng.Range(0, 16) * 0.25f, rng.Range(0, 16) * 0.25f, 0});
@@ -242,6 +250,7 @@ TEST(Physics, ContactSweepFindsWhatEveryPairWouldFind) {
                 if (a.c->id() >= b.c->id()) continue;
                 if (!a.moving && !b.moving) continue;
                 if (!a.c->isTrigger && !b.c->isTrigger) continue;
+                if (!a.c->live() || !b.c->live()) continue;
                 if (eng.physics().GetIgnoreLayerCollision(a.o->layer(), b.o->layer())) continue;
                 Vector2 amin, amax, bmin, bmax;
                 a.c->Bounds(amin, amax);
