@@ -55,6 +55,13 @@ class Component {
     Lifetime life_;
 };
 
+namespace detail {
+// What ComponentAs keeps per component class: 0 not asked yet, kNotA not a T, else where the T lies in it
+// plus kOffsetBias. Classes numbered past kKnownClasses are asked every time.
+constexpr size_t kKnownClasses = 256;
+constexpr std::ptrdiff_t kNotA = 1, kOffsetBias = std::ptrdiff_t{1} << 32;
+}  // namespace detail
+
 // The component as a T (a component class or an interface it implements), or nullptr: what dynamic_cast
 // answers, asked once per component class and then looked up by the class's number.
 template <class T>
@@ -62,18 +69,18 @@ T* ComponentAs(Component* c) {
     if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
         return c;
     } else {
-        constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN, kNot = PTRDIFF_MIN + 1;
-        static std::vector<std::ptrdiff_t> offsets;  // by class number: where the T lies in it, or kNot
+        static std::ptrdiff_t known[detail::kKnownClasses];  // by class number, zero at start
         if (c == nullptr) return nullptr;
-        if (c->classId_ < 0) return dynamic_cast<T*>(c);
-        const auto id = static_cast<size_t>(c->classId_);
-        if (id >= offsets.size()) offsets.resize(id + 1, kUnknown);
-        std::ptrdiff_t& offset = offsets[id];
-        if (offset == kUnknown) {
+        const auto id = static_cast<size_t>(static_cast<unsigned>(c->classId_));  // -1 (not numbered) is past all
+        if (id >= detail::kKnownClasses) return dynamic_cast<T*>(c);
+        std::ptrdiff_t& k = known[id];
+        if (k == 0) {
             T* t = dynamic_cast<T*>(c);
-            offset = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) : kNot;
+            k = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) + detail::kOffsetBias
+                  : detail::kNotA;
         }
-        return offset == kNot ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+        return k == detail::kNotA ? nullptr
+                                  : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + (k - detail::kOffsetBias));
     }
 }
 

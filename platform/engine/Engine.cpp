@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/engine/Audio.h"
 #include "platform/engine/Behaviour.h"
@@ -102,9 +103,9 @@ std::vector<GameObject*> Engine::roots() const {
     return out;
 }
 
-GameObject& Engine::CreateObject(const std::string& name, GameObject* parent) {
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     static int64_t creation = 0;
-    auto* o = new GameObject(*this, name, ++creation);
+    auto* o = new GameObject(*this, std::move(name), ++creation);
     objectOrder_.push_back(o);
     if (parent) {
         o->transform_.parent_ = &parent->transform_;
@@ -177,6 +178,7 @@ void Engine::QueueDestroy(GameObject* obj, float delay) {
     if (!obj || obj->destroyed_ || obj->destroyQueued_) return;
     if (delay > 0) {
         timedDestroys_.push_back({obj, time_ + delay, frame_});
+        nextTimedDue_ = std::min(nextTimedDue_, time_ + delay);
         return;
     }
     obj->destroyQueued_ = true;
@@ -185,7 +187,10 @@ void Engine::QueueDestroy(GameObject* obj, float delay) {
 }
 
 void Engine::ProcessTimedDestroys() {
-    if (timedDestroys_.empty()) return;
+    // Nothing is looked at before the earliest due time (a bound: entries whose object went meanwhile may
+    // keep it early).
+    if (timedDestroys_.empty() || time_ < nextTimedDue_) return;
+    double next = std::numeric_limits<double>::infinity();
     for (size_t i = 0; i < timedDestroys_.size();) {
         auto& t = timedDestroys_[i];
         if (t.frame < frame_ && time_ >= t.due) {
@@ -193,18 +198,27 @@ void Engine::ProcessTimedDestroys() {
             timedDestroys_.erase(timedDestroys_.begin() + static_cast<long>(i));
             QueueDestroy(o, 0);
         } else {
+            next = std::min(next, t.due);
             ++i;
         }
     }
+    nextTimedDue_ = next;
 }
 
 void Engine::FlushDestroys() {
+    // The queue is taken whole (a destroy may queue more); both lists keep their room for the next frame. A
+    // nested flush (an OnDestroy outside a frame) takes its own list.
+    std::vector<GameObject*> nested;
+    std::vector<GameObject*>& queue = flushing_ ? nested : flushQueue_;
+    const bool outer = !flushing_;
+    flushing_ = true;
     while (!destroyQueue_.empty()) {
-        auto queue = std::move(destroyQueue_);
-        destroyQueue_.clear();
+        queue.swap(destroyQueue_);
         for (auto* o : queue)
             if (!o->destroyed_) DestroyNow(o);
+        queue.clear();
     }
+    if (outer) flushing_ = false;
     if (dead_.empty()) return;
     if (!timedDestroys_.empty())
         timedDestroys_.erase(std::remove_if(timedDestroys_.begin(), timedDestroys_.end(),
@@ -245,19 +259,23 @@ void Engine::FlushDestroys() {
 }
 
 void Engine::DestroyNow(GameObject* root) {
-    std::vector<GameObject*> subtree;
-    std::vector<GameObject*> stack{root};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
+    // The subtree, depth first, on scratch lists that keep their room; a destroy nested in an OnDestroy
+    // (outside a frame) works above this call's part and leaves it as it found it.
+    const size_t base = subtree_.size(), stackBase = destroyStack_.size();
+    destroyStack_.push_back(root);
+    while (destroyStack_.size() > stackBase) {
+        GameObject* o = destroyStack_.back();
+        destroyStack_.pop_back();
         if (o->destroyed_) continue;
-        subtree.push_back(o);
+        subtree_.push_back(o);
         o->destroyed_ = true;
         dead_.push_back(o);
         for (auto it = o->transform_.children_.rbegin(); it != o->transform_.children_.rend(); ++it)
-            stack.push_back(&(*it)->gameObject());
+            destroyStack_.push_back(&(*it)->gameObject());
     }
-    for (GameObject* o : subtree) {
+    const size_t end = subtree_.size();
+    for (size_t k = base; k < end; ++k) {
+        GameObject* o = subtree_[k];
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
             if (auto* b = ComponentAs<Behaviour>(c)) {
@@ -271,10 +289,12 @@ void Engine::DestroyNow(GameObject* root) {
             if (auto* col = ComponentAs<Collider2D>(c)) physics_->Remove(col);
         }
     }
-    for (GameObject* o : subtree) {
+    for (size_t k = base; k < end; ++k) {
+        GameObject* o = subtree_[k];
         for (auto& c : o->components_) c->life_.End();
         o->life_.End();
     }
+    subtree_.resize(base);
     if (Transform* p = root->transform_.parent_) {
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &root->transform_), sib.end());

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,7 +104,7 @@ class Engine {
     std::vector<GameObject*> roots() const;
 
     // Internal bookkeeping used by GameObject and Behaviour.
-    GameObject& CreateObject(const std::string& name, GameObject* parent);
+    GameObject& CreateObject(std::string name, GameObject* parent);
     void RegisterBehaviour(Behaviour* b);
     void UnregisterBehaviour(Behaviour* b);
     void QueueDestroy(GameObject* obj, float delay);
@@ -182,6 +183,10 @@ class Engine {
         int64_t frame;
     };
     std::vector<TimedDestroy> timedDestroys_;
+    double nextTimedDue_ = std::numeric_limits<double>::infinity();  // no timed destroy falls due before
+    std::vector<GameObject*> flushQueue_;                           // the queue being flushed
+    bool flushing_ = false;
+    std::vector<GameObject*> subtree_, destroyStack_;  // DestroyNow's scratch lists
     int buildDepth_ = 0;
     size_t deadBehaviours_ = 0;
     size_t deadUpdaters_ = 0;  // null entries in updaters_ and lateUpdaters_

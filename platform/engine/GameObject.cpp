@@ -145,6 +145,7 @@ std::string GameObject::Path() const {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    if (components_.empty()) components_.reserve(4);  // room for a template's few at once
     components_.push_back(std::move(c));
     if (auto* col = ComponentAs<Collider2D>(raw)) engine_->physics().Add(col);
     if (ComponentAs<Rigidbody2D>(raw)) engine_->physics().BodiesChanged();

@@ -151,6 +151,29 @@ TEST(Objects, DelayedDestroyUsesScaledTime) {
     EXPECT_FALSE(ref);
 }
 
+// Timed destroys each go in the first frame that reaches their time, also one asked later for an earlier
+// time, and one whose object went before it.
+TEST(Objects, TimedDestroysGoInTheFrameThatReachesTheirTime) {
+    Engine eng;
+    auto& late = GameObject::Create("late");
+    auto& early = GameObject::Create("early");
+    auto& gone = GameObject::Create("gone");
+    Ref<GameObject> lateRef(late), earlyRef(early);
+    Destroy(late, 1.0f);
+    Destroy(gone, 0.25f);
+    Destroy(gone);
+    Frames(eng, 1);  // t 0.25
+    Destroy(early, 0.25f);
+    EXPECT_TRUE(earlyRef);
+    Frames(eng, 1);  // t 0.5
+    EXPECT_FALSE(earlyRef);
+    Frames(eng, 1);  // t 0.75
+    EXPECT_TRUE(lateRef);
+    Frames(eng, 1);  // t 1.0
+    EXPECT_FALSE(lateRef);
+    EXPECT_EQ(eng.liveObjects(), 0);
+}
+
 TEST(Objects, ActiveInHierarchyAndEnableHooks) {
     std::vector<std::string> log;  // outlives the engine: OnDestroy writes to it
     Engine eng;
