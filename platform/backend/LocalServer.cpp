@@ -149,21 +149,24 @@ void LocalServer::CreateSchema() {
     bool fresh = !schema.Step();
     if (fresh) {
         sql::Stmt(db_, "INSERT INTO meta(key, value) VALUES('schema', '1')").Run();
+        sql::Stmt title(db_, "INSERT OR IGNORE INTO title_data(key, value) VALUES(?, ?)");
         for (const auto& e : seeds::kTitleData) {
-            sql::Stmt ins(db_, "INSERT OR IGNORE INTO title_data(key, value) VALUES(?, ?)");
-            ins.Bind(1, e.key).Bind(2, e.value).Run();
+            title.Bind(1, e.key).Bind(2, e.value).Run();
+            title.Reset();
         }
+        sql::Stmt coupon(db_, "INSERT OR IGNORE INTO coupons(catalog, code, items) VALUES(?, ?, ?)");
         for (const auto& c : seeds::kCoupons) {
-            sql::Stmt ins(db_, "INSERT OR IGNORE INTO coupons(catalog, code, items) VALUES(?, ?, ?)");
-            ins.Bind(1, c.catalogVersion).Bind(2, c.code).Bind(3, c.itemsJson).Run();
+            coupon.Bind(1, c.catalogVersion).Bind(2, c.code).Bind(3, c.itemsJson).Run();
+            coupon.Reset();
         }
     }
     // A statistic that an older database lacks is added at its first version.
     int64_t week = WeekOf(Now());
+    sql::Stmt ins(db_,
+                  "INSERT OR IGNORE INTO statistics(name, version, seasonal, season_week) VALUES(?, ?, ?, ?)");
     for (const auto& s : seeds::kStatistics) {
-        sql::Stmt ins(
-            db_, "INSERT OR IGNORE INTO statistics(name, version, seasonal, season_week) VALUES(?, ?, ?, ?)");
         ins.Bind(1, s.name).Bind(2, s.firstVersion).Bind(3, s.seasonal ? 1 : 0).Bind(4, week).Run();
+        ins.Reset();
     }
     sql::Stmt key(db_, "SELECT value FROM meta WHERE key = 'gs_key'");
     if (key.Step()) gameServicesKey_ = crypto::FromHex(key.Text(0));

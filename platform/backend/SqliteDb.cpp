@@ -22,8 +22,9 @@ void Db::Open(const std::filesystem::path& file) {
     Close();
     file_ = file;
     made_ = store::detail::PrepareDatabaseFile(file);
-    int rc =
-        sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The connection is used by one thread only, so it takes no lock of its own at each call.
+    int rc = sqlite3_open_v2(file.string().c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         Close();

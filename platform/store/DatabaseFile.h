@@ -10,6 +10,7 @@ namespace store::detail {
 
 // Creates the database file owner-only when it is missing (SQLite gives its log files the same mode) and
 // takes others' permissions off an existing one and its -wal and -shm files. True when it made the file.
+// The first call also sets SQLite's process-wide options.
 bool PrepareDatabaseFile(const std::filesystem::path& file);
 // Puts an open database into write-ahead logging with synchronous=NORMAL; a new file (made) is switched
 // and its tables made (makeTables) without waiting for the disk. Nothing in such a file is durable before
