@@ -32,7 +32,7 @@ class Component {
   public:
     virtual ~Component() = default;
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     // A shared token for owners outside the engine: it expires when this ends.
     std::weak_ptr<const void> lifeToken() const { return life_.token(); }
     LifeHandle lifeHandle() const { return life_.handle(); }
@@ -51,6 +51,7 @@ class Component {
     template <class T>
     friend T* ComponentAs(Component* c);
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, kept for a call without the owner's class
     int classId_ = -1;  // the class it was made as
     Lifetime life_;
 };

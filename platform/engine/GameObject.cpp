@@ -12,8 +12,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-
 int detail::NextComponentClassId() {
     static int next = 0;
     return next++;
@@ -145,6 +143,7 @@ std::string GameObject::Path() const {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->transform_ = &transform_;
     if (components_.empty()) components_.reserve(4);  // room for a template's few at once
     components_.push_back(std::move(c));
     if (auto* col = ComponentAs<Collider2D>(raw)) engine_->physics().Add(col);
