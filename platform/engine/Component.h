@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/BlockPool.h"
 #include "platform/engine/FieldList.h"
 #include "platform/engine/Ref.h"
 
@@ -30,6 +31,7 @@ int ComponentClassId() {
 
 class Component {
   public:
+    ENGINE_POOLED_ALLOCATION
     virtual ~Component() = default;
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const { return *transform_; }

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/BlockPool.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
@@ -114,6 +115,7 @@ class Transform {
 
 class GameObject {
   public:
+    ENGINE_POOLED_ALLOCATION
     std::string name;
     std::string tag = "Untagged";
 

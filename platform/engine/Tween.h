@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/BlockPool.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 
@@ -49,6 +50,7 @@ float EaseValue(Ease ease, float t);
 
 class Tween {
   public:
+    ENGINE_POOLED_ALLOCATION
     virtual ~Tween() = default;
     Tween& SetEase(Ease e) {
         ease_ = e;
