@@ -12,16 +12,13 @@ std::atomic<int> gCreations{0};
 
 GameData::GameData() = default;
 
-GameData& GameData::Instance() {
-    GameData* instance = uniqueInstance.load(std::memory_order_acquire);
+GameData& GameData::Create() {
+    std::lock_guard<std::mutex> guard(_lock);
+    GameData* instance = uniqueInstance.load(std::memory_order_relaxed);
     if (instance == nullptr) {
-        std::lock_guard<std::mutex> guard(_lock);
-        instance = uniqueInstance.load(std::memory_order_relaxed);
-        if (instance == nullptr) {
-            instance = new GameData();
-            gCreations.fetch_add(1, std::memory_order_relaxed);
-            uniqueInstance.store(instance, std::memory_order_release);
-        }
+        instance = new GameData();
+        gCreations.fetch_add(1, std::memory_order_relaxed);
+        uniqueInstance.store(instance, std::memory_order_release);
     }
     return *instance;
 }

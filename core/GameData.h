@@ -12,7 +12,10 @@ class GameManager;
 class GameData {
   public:
     // The one GameData of the process, created on first use.
-    static GameData& Instance();
+    static GameData& Instance() {
+        GameData* instance = uniqueInstance.load(std::memory_order_acquire);
+        return instance ? *instance : Create();
+    }
     // Puts the instance back to its defaults (tests only; the object itself stays the same).
     static void ResetForTests();
     // How many times Instance() has built the object in this process (tests check it happens once).
@@ -119,6 +122,8 @@ class GameData {
 
   private:
     GameData();
+    // Builds the instance on first use.
+    static GameData& Create();
 
     static std::atomic<GameData*> uniqueInstance;
     static std::mutex _lock;

@@ -1,6 +1,7 @@
 // Skeletal-animation state: tracks advance on scaled time and report their completion.
 #include "platform/engine/Skeleton.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/engine/Engine.h"
@@ -29,15 +30,26 @@ float SkeletonAnimation::AnimationLength(const std::string& name) {
     return it == Lengths().end() ? 1.0f : it->second;
 }
 
-void SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
-    tracks_[track] = Track{name, loop, 0, false, 1, 0};
+std::vector<std::pair<int, SkeletonAnimation::Track>>::iterator SkeletonAnimation::Lower(int index) {
+    return std::lower_bound(tracks_.begin(), tracks_.end(), index,
+                            [](const std::pair<int, Track>& t, int i) { return t.first < i; });
 }
 
-void SkeletonAnimation::ClearTrack(int track) { tracks_.erase(track); }
+void SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
+    auto it = Lower(track);
+    if (it == tracks_.end() || it->first != track) it = tracks_.insert(it, {track, Track{}});
+    it->second = Track{name, loop, 0, false, 1, 0};
+}
+
+void SkeletonAnimation::ClearTrack(int track) {
+    auto it = Lower(track);
+    if (it != tracks_.end() && it->first == track) tracks_.erase(it);
+}
 
 const SkeletonAnimation::Track* SkeletonAnimation::track(int index) const {
-    auto it = tracks_.find(index);
-    return it == tracks_.end() ? nullptr : &it->second;
+    for (auto& [i, tr] : tracks_)
+        if (i == index) return &tr;
+    return nullptr;
 }
 
 std::string SkeletonAnimation::current(int t) const {
@@ -49,8 +61,9 @@ void SkeletonAnimation::Update() {
     float dt = Time::deltaTime() * timeScale;
     if (dt <= 0) return;
     // Every track advances; the completions are reported afterwards, since a callback may change the tracks.
-    std::vector<std::pair<int, std::string>> completed;
-    for (auto& [index, tr] : tracks_) {
+    uint64_t done = 0;  // by place in the list
+    for (size_t at = 0; at < tracks_.size(); ++at) {
+        Track& tr = tracks_[at].second;
         if (tr.completed) continue;
         tr.elapsed += dt;
         if (tr.lengthsSeen != LengthsVersion()) {
@@ -63,9 +76,15 @@ void SkeletonAnimation::Update() {
             tr.elapsed -= len;
         else
             tr.completed = true;
-        if (onComplete) completed.emplace_back(index, tr.animation);
+        if (at < 64) done |= uint64_t{1} << at;
     }
-    if (completed.empty()) return;
+    if (done != 0 && onComplete) ReportCompleted(done);
+}
+
+void SkeletonAnimation::ReportCompleted(uint64_t done) {
+    std::vector<std::pair<int, std::string>> completed;
+    for (size_t at = 0; at < tracks_.size() && at < 64; ++at)
+        if (done & (uint64_t{1} << at)) completed.emplace_back(tracks_[at].first, tracks_[at].second.animation);
     auto fn = onComplete;
     for (auto& [index, animation] : completed) fn(index, animation);
 }

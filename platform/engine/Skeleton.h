@@ -1,7 +1,7 @@
 // Skeletal-animation state: animation by name per track, loop, speed, tint and completion.
 #pragma once
 #include <functional>
-#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -29,6 +29,7 @@ class SkeletonAnimation : public Behaviour {
     std::string TypeName() const override { return "SkeletonAnimation"; }
     void SetAnimation(int track, const std::string& name, bool loop);
     void ClearTrack(int track);
+    // The track, or nullptr; valid until a track is set or cleared.
     const Track* track(int index) const;
     std::string current(int track = 0) const;
     // Nominal length of an animation (seconds); 1 unless set.
@@ -38,7 +39,11 @@ class SkeletonAnimation : public Behaviour {
     void Inspect(FieldList& in) const override;
 
   private:
-    std::map<int, Track> tracks_;
+    // By track number, ascending; there are one or two.
+    std::vector<std::pair<int, Track>> tracks_;
+    std::vector<std::pair<int, Track>>::iterator Lower(int index);
+    // Calls onComplete for the tracks at the places marked (bits by place in the list).
+    void ReportCompleted(uint64_t done);
 };
 
 }  // namespace engine
