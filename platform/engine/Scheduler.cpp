@@ -28,12 +28,28 @@ Names& NameTable() {
 }  // namespace
 
 int InternCallName(std::string_view name) {
+    // Names are mostly literals at their call sites: a small table by the text's address answers those
+    // without hashing. The text itself is still compared, so an address used again for other text cannot
+    // mislead it.
+    struct Seen {
+        const char* data = nullptr;
+        size_t size = 0;
+        int id = -1;
+    };
+    static Seen seen[64];
     auto& t = NameTable();
+    Seen& s = seen[(reinterpret_cast<uintptr_t>(name.data()) >> 2) % 64];
+    if (s.data == name.data() && s.size == name.size() && t.names[static_cast<size_t>(s.id)] == name) return s.id;
+    int id;
     auto it = t.ids.find(name);
-    if (it != t.ids.end()) return it->second;
-    int id = static_cast<int>(t.names.size());
-    t.names.emplace_back(name);
-    t.ids.emplace(std::string(name), id);
+    if (it != t.ids.end()) {
+        id = it->second;
+    } else {
+        id = static_cast<int>(t.names.size());
+        t.names.emplace_back(name);
+        t.ids.emplace(std::string(name), id);
+    }
+    s = Seen{name.data(), name.size(), id};
     return id;
 }
 

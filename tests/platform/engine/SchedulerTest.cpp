@@ -166,3 +166,17 @@ TEST(Scheduler, WhatAnUpdateSchedulesWaitsForTheNextFrame) {
     EXPECT_EQ(seen, (std::vector<std::string>{"call@2", "coroutine@2"}));
     EXPECT_EQ(o.transform().localPosition().x, 1);
 }
+
+// A call name is known by its text, not by where the text lies: a buffer used again for another name gets
+// that name's number.
+TEST(Scheduler, CallNamesGoByTheirTextWhereverItLies) {
+    std::string buffer = "firstName";
+    const int first = InternCallName(buffer);
+    EXPECT_EQ(InternCallName(std::string_view(buffer)), first);
+    buffer.replace(0, buffer.size(), "otherName");  // same place, same length, other text
+    const int other = InternCallName(buffer);
+    EXPECT_NE(other, first);
+    EXPECT_EQ(CallName(other), "otherName");
+    EXPECT_EQ(InternCallName("firstName"), first);
+    EXPECT_EQ(InternCallName(std::string_view(buffer).substr(0, 5)), InternCallName("other"));
+}
