@@ -27,8 +27,8 @@ fs::path TemporaryOf(const fs::path& path) {
     return tmp;
 }
 
-// Writes data to tmp owner-only and flushes it to the device; errno-style code, 0 when it worked.
-int WriteTemporary(const fs::path& tmp, std::string_view data) {
+// Writes data to tmp owner-only and, with sync, flushes it to the device; errno-style code, 0 when it worked.
+int WriteTemporary(const fs::path& tmp, std::string_view data, bool sync = true) {
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return errno;
     int err = ::fchmod(fd, 0600) == 0 ? 0 : errno;
@@ -42,7 +42,7 @@ int WriteTemporary(const fs::path& tmp, std::string_view data) {
         }
         done += static_cast<size_t>(n);
     }
-    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (err == 0 && sync && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
     return err;
 }
@@ -71,9 +71,10 @@ bool WriteFileAtomic(const fs::path& path, std::string_view data, std::string* e
     return true;
 }
 
-CreateResult CreateFileOnce(const fs::path& path, std::string_view data, std::string* error) {
+CreateResult CreateFileOnce(const fs::path& path, std::string_view data, std::string* error,
+                            std::function<bool()>* sync) {
     fs::path tmp = TemporaryOf(path);
-    int err = WriteTemporary(tmp, data);
+    int err = WriteTemporary(tmp, data, sync == nullptr);
     // link never replaces an existing file, unlike rename.
     if (err == 0 && ::link(tmp.c_str(), path.c_str()) != 0) err = errno;
     ::unlink(tmp.c_str());
@@ -82,8 +83,21 @@ CreateResult CreateFileOnce(const fs::path& path, std::string_view data, std::st
         if (error) *error = ErrnoText(err);
         return CreateResult::Failed;
     }
-    SyncFolderOf(path);
+    if (sync)
+        *sync = [path] { return SyncFileAndFolder(path); };
+    else
+        SyncFolderOf(path);
     return CreateResult::Created;
+}
+
+bool SyncFileAndFolder(const fs::path& path) {
+    // A sync through any descriptor flushes the file's data, whoever wrote it.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    if (ok) SyncFolderOf(path);
+    return ok;
 }
 
 bool MakeOwnerOnly(const fs::path& path) {

@@ -1,6 +1,7 @@
 // Small file helpers of the store layer: owner-only atomic writes, moving bad files aside, random bytes.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +20,13 @@ std::filesystem::path MoveAside(const std::filesystem::path& path);
 bool EnsureFolder(const std::filesystem::path& dir, std::string* error = nullptr);
 enum class CreateResult { Created, Exists, Failed };
 // Writes a new file owner-only through a temporary and a link, so that a file someone else made meanwhile is
-// never replaced (Exists).
-CreateResult CreateFileOnce(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr);
+// never replaced (Exists). Without sync the new file is on the device when it returns; with sync it is only in
+// place, and *sync is set to the call that puts it on the device (SyncFileAndFolder), which may run on
+// another thread.
+CreateResult CreateFileOnce(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr,
+                            std::function<bool()>* sync = nullptr);
+// Flushes a file and then its folder to the device; false when the file's flush failed.
+bool SyncFileAndFolder(const std::filesystem::path& path);
 // Takes the group's and others' permissions off a file or folder that has them; true when it is owner-only.
 bool MakeOwnerOnly(const std::filesystem::path& path);
 // Removes the "<name>.tmp.<pid>" files that a process killed in the middle of a write left in dir, and makes

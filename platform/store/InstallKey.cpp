@@ -3,7 +3,9 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <system_error>
 
 #include "platform/engine/Log.h"
 #include "platform/store/FileUtil.h"
@@ -28,7 +30,7 @@ InstallKey::InstallKey(std::filesystem::path dataDir) {
     }
     file_ = dataDir / kFileName;
     // A key that another process writes between the read and the creation is read in the second round.
-    for (int round = 0; round < 2 && !saved_ && !unreadable_; ++round) {
+    for (int round = 0; round < 2 && !saved_ && !written_ && !unreadable_; ++round) {
         if (Read()) break;
         if (!unreadable_) {
             detail::EnsureFolder(dataDir);
@@ -66,12 +68,30 @@ bool InstallKey::Read() {
 bool InstallKey::EnsureSaved() {
     if (saved_) return true;
     if (unreadable_ || conflict_) return false;
+    if (written_) {
+        // The file is in place: wait for its flush (or, after a failed one, flush it again).
+        saved_ = syncing_.valid() ? syncing_.get() : false;
+        if (!saved_) saved_ = detail::SyncFileAndFolder(file_);
+        return saved_;
+    }
     std::string data(kMagic, kMagicLen);
     data.append(reinterpret_cast<const char*>(key_.data()), key_.size());
+    // At construction the flush runs beside the start-up (its two disk syncs were the last ones before a
+    // first start's first frame); later the file is flushed before this returns.
+    std::function<bool()> sync;
     // Never replaces a key file that appeared meanwhile: entries may already be written under it.
-    switch (detail::CreateFileOnce(file_, data)) {
+    switch (detail::CreateFileOnce(file_, data, nullptr, constructed_ ? nullptr : &sync)) {
         case detail::CreateResult::Created:
-            saved_ = true;
+            if (!sync) {
+                saved_ = true;
+                break;
+            }
+            written_ = true;
+            try {
+                syncing_ = std::async(std::launch::async, std::move(sync));
+            } catch (const std::system_error&) {
+                saved_ = detail::SyncFileAndFolder(file_);  // no thread to be had: flush it here
+            }
             break;
         case detail::CreateResult::Exists:
             if (!constructed_) break;  // the constructor reads it
