@@ -134,13 +134,6 @@ void Enemy::Start() {
     maxCount = static_cast<int>(movePath->size());
 }
 
-engine::Vector3 Enemy::PathPoint(int index) const {
-    if (movePath == nullptr || index < 0 || index >= static_cast<int>(movePath->size())) return nowPos;
-    const MovePath& p = (*movePath)[static_cast<size_t>(index)];
-    const WorldPos world = MapGrid::MonsterWorld(p);
-    return {world.x, world.y, world.z};
-}
-
 engine::SkeletonAnimation* Enemy::Skeleton() const {
     engine::GameObject* model = tempMonObj.get();
     return model ? model->GetComponentInChildren<engine::SkeletonAnimation>(true) : nullptr;

@@ -135,7 +135,11 @@ class Enemy : public engine::Behaviour, public IDamageable {
     // (EnemySkills.cpp).
     void skillOnTime();
     // World position of path point index (the monster origin, z 0).
-    engine::Vector3 PathPoint(int index) const;
+    engine::Vector3 PathPoint(int index) const {
+        if (movePath == nullptr || index < 0 || index >= static_cast<int>(movePath->size())) return nowPos;
+        const WorldPos world = MapGrid::MonsterWorld((*movePath)[static_cast<size_t>(index)]);
+        return {world.x, world.y, world.z};
+    }
 
     // ---- Crowd control and debuffs (EnemyStatus.cpp) ----
     // Each refuses with its immunity label, or starts (or restarts) its timer; the end clears it.

@@ -1,5 +1,6 @@
 // A monster's frame step: the skill gauge, the hit flash and the walk along the stage path by state.
 #include <cmath>
+#include <string>
 
 #include "core/StageCode.h"
 #include "platform/engine/Engine.h"
@@ -13,6 +14,11 @@ namespace {
 // Battle field and trial tower: monsters walk the path round and round.
 bool LoopsThePath(int stage) {
     return stagecode::IsBattleFieldCode(stage) || stagecode::IsTrialTowerCode(stage);
+}
+
+// Whether the pose is the two-letter one named ("AK", "MV"), without a library compare each frame.
+bool IsPose(const std::string& current, const char (&pose)[3]) {
+    return current.size() == 2 && current[0] == pose[0] && current[1] == pose[1];
 }
 
 }  // namespace
@@ -84,7 +90,7 @@ void Enemy::Update() {
             break;
         }
         case EnemyState::attack:
-            if (CurrentAnimation == "MV") {
+            if (IsPose(CurrentAnimation, "MV")) {
                 CurrentAnimation = "AK";
                 PlayAnimation("AK", false);
             }
@@ -127,7 +133,7 @@ void Enemy::Update() {
         case EnemyState::dead:
             break;
     }
-    if (backToWalkPose && CurrentAnimation == "AK") {
+    if (backToWalkPose && IsPose(CurrentAnimation, "AK")) {
         CurrentAnimation = "MV";
         PlayAnimation("MV", true);
     }
@@ -143,7 +149,10 @@ void Enemy::ApplyFacing(int from) {
         const int later = (*movePath)[static_cast<size_t>(i)].x;
         if (later == x) continue;
         const engine::Vector3 s = model->transform().localScale();
-        model->transform().SetLocalScale({later > x ? -std::fabs(s.x) : std::fabs(s.x), s.y, s.z});
+        const float facing = later > x ? -std::fabs(s.x) : std::fabs(s.x);
+        // Most frames it already faces that way: the transform is left as it is.
+        if (facing != s.x || std::signbit(facing) != std::signbit(s.x))
+            model->transform().SetLocalScale({facing, s.y, s.z});
         return;
     }
 }
