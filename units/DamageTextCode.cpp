@@ -88,7 +88,10 @@ std::string Text(int code, int value, bool korean) {
         return text;
     }
     std::string text = korean ? row->korean : row->english;
-    if (row->withValue) text += std::to_string(value) + row->suffix;
+    if (row->withValue) {
+        text += std::to_string(value);
+        text += row->suffix;
+    }
     return text;
 }
 

@@ -65,23 +65,31 @@ constexpr size_t kKnownClasses = 256;
 constexpr std::ptrdiff_t kNotA = 1, kOffsetBias = std::ptrdiff_t{1} << 32;
 }  // namespace detail
 
+namespace detail {
+// Asks dynamic_cast once for a component class and keeps the answer in the class's entry.
+template <class T>
+[[gnu::noinline]] std::ptrdiff_t LearnComponentOffset(Component* c, std::ptrdiff_t& entry) {
+    T* t = dynamic_cast<T*>(c);
+    entry = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) + kOffsetBias : kNotA;
+    return entry;
+}
+}  // namespace detail
+
 // The component as a T (a component class or an interface it implements), or nullptr: what dynamic_cast
 // answers, asked once per component class and then looked up by the class's number.
 template <class T>
-T* ComponentAs(Component* c) {
+inline T* ComponentAs(Component* c) {
     if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
         return c;
     } else {
         static std::ptrdiff_t known[detail::kKnownClasses];  // by class number, zero at start
         if (c == nullptr) return nullptr;
         const auto id = static_cast<size_t>(static_cast<unsigned>(c->classId_));  // -1 (not numbered) is past all
-        if (id >= detail::kKnownClasses) return dynamic_cast<T*>(c);
-        std::ptrdiff_t& k = known[id];
-        if (k == 0) {
-            T* t = dynamic_cast<T*>(c);
-            k = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c) + detail::kOffsetBias
-                  : detail::kNotA;
-        }
+        if (id >= detail::kKnownClasses) [[unlikely]]
+            return dynamic_cast<T*>(c);
+        std::ptrdiff_t k = known[id];
+        if (k == 0) [[unlikely]]
+            k = detail::LearnComponentOffset<T>(c, known[id]);
         return k == detail::kNotA ? nullptr
                                   : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + (k - detail::kOffsetBias));
     }
