@@ -34,7 +34,8 @@ void Db::Open(const std::filesystem::path& file) {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
     std::string why;
-    rc = store::detail::QuickCheck(db_, why);
+    // A file made just now is empty: there is nothing to check.
+    rc = made_ ? SQLITE_OK : store::detail::QuickCheck(db_, why);
     if (rc != SQLITE_OK) {
         Close();
         std::string message = "the database " + file.string() + " did not pass its check (" + why + ")";

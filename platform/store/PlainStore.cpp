@@ -179,8 +179,9 @@ struct PlainStore::Impl {
                         "v, PRIMARY KEY(ns, k)) WITHOUT ROWID");
         });
         if (rc != SQLITE_OK) return fail(rc);
-        // A truncated or overwritten file can still open; the check reads every page.
-        if ((rc = detail::QuickCheck(db, why)) != SQLITE_OK) {
+        // A truncated or overwritten file can still open; the check reads every page (a file made just now
+        // holds only what was written above).
+        if (!made && (rc = detail::QuickCheck(db, why)) != SQLITE_OK) {
             CloseDb();
             return detail::IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
         }
