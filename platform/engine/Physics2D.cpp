@@ -14,29 +14,8 @@ namespace engine {
 
 namespace {
 float MaxAbs(Vector3 s) { return std::max(std::fabs(s.x), std::fabs(s.y)); }
-bool BoxCircle(Vector2 bc, Vector2 bs, Vector2 cc, float r) {
-    float dx = std::max(std::fabs(cc.x - bc.x) - bs.x / 2, 0.0f);
-    float dy = std::max(std::fabs(cc.y - bc.y) - bs.y / 2, 0.0f);
-    return dx * dx + dy * dy <= r * r;
-}
-bool BoxBox(Vector2 a, Vector2 as, Vector2 b, Vector2 bs) {
-    return std::fabs(a.x - b.x) * 2 <= as.x + bs.x && std::fabs(a.y - b.y) * 2 <= as.y + bs.y;
-}
 }  // namespace
 
-bool Shape2D::OverlapsCircle(Vector2 c, float r) const {
-    if (!circle) return BoxCircle(centre, size, c, r);
-    float rr = radius + r;
-    Vector2 d = centre - c;
-    return d.x * d.x + d.y * d.y <= rr * rr;
-}
-bool Shape2D::OverlapsBox(Vector2 c, Vector2 s) const {
-    return circle ? BoxCircle(c, s, centre, radius) : BoxBox(centre, size, c, s);
-}
-bool Shape2D::ContainsPoint(Vector2 p) const { return circle ? OverlapsCircle(p, 0) : BoxBox(centre, size, p, {0, 0}); }
-bool Shape2D::Overlaps(const Shape2D& other) const {
-    return other.circle ? OverlapsCircle(other.centre, other.radius) : OverlapsBox(other.centre, other.size);
-}
 namespace {
 // The shape's extent along one axis (0 x, 1 y).
 inline void Extent(const Shape2D& s, int axis, float& min, float& max) {

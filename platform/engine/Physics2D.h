@@ -1,6 +1,8 @@
 // 2D colliders, overlap queries, layers and which of them meet, and trigger-enter contacts.
 #pragma once
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -12,16 +14,37 @@ namespace engine {
 class Engine;
 class Behaviour;
 
+namespace detail {
+inline bool BoxCircle(Vector2 bc, Vector2 bs, Vector2 cc, float r) {
+    float dx = std::max(std::fabs(cc.x - bc.x) - bs.x / 2, 0.0f);
+    float dy = std::max(std::fabs(cc.y - bc.y) - bs.y / 2, 0.0f);
+    return dx * dx + dy * dy <= r * r;
+}
+inline bool BoxBox(Vector2 a, Vector2 as, Vector2 b, Vector2 bs) {
+    return std::fabs(a.x - b.x) * 2 <= as.x + bs.x && std::fabs(a.y - b.y) * 2 <= as.y + bs.y;
+}
+}  // namespace detail
+
 // A collider's shape in world units at one moment: a circle (centre, radius) or a box (centre, size).
+// The overlap tests are inline: every query and contact asks them of each collider it looks at.
 struct Shape2D {
     Vector2 centre;
     Vector2 size;
     float radius = 0;
     bool circle = false;
-    bool OverlapsCircle(Vector2 c, float r) const;
-    bool OverlapsBox(Vector2 c, Vector2 s) const;
-    bool ContainsPoint(Vector2 p) const;
-    bool Overlaps(const Shape2D& other) const;
+    bool OverlapsCircle(Vector2 c, float r) const {
+        if (!circle) return detail::BoxCircle(centre, size, c, r);
+        float rr = radius + r;
+        Vector2 d = centre - c;
+        return d.x * d.x + d.y * d.y <= rr * rr;
+    }
+    bool OverlapsBox(Vector2 c, Vector2 s) const {
+        return circle ? detail::BoxCircle(c, s, centre, radius) : detail::BoxBox(centre, size, c, s);
+    }
+    bool ContainsPoint(Vector2 p) const { return circle ? OverlapsCircle(p, 0) : detail::BoxBox(centre, size, p, {0, 0}); }
+    bool Overlaps(const Shape2D& other) const {
+        return other.circle ? OverlapsCircle(other.centre, other.radius) : OverlapsBox(other.centre, other.size);
+    }
     void Bounds(Vector2& min, Vector2& max) const;
 };
 
