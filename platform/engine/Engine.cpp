@@ -251,7 +251,8 @@ void Engine::FlushDestroys() {
         close(behaviours_, &Behaviour::registryIndex_);
         deadBehaviours_ = 0;
     }
-    if (deadUpdaters_ > 16 && deadUpdaters_ * 2 > updaters_.size() + lateUpdaters_.size()) {
+    // They close up once an eighth of them is dead: each pass over them pays for every dead entry.
+    if (deadUpdaters_ > 8 && deadUpdaters_ * 8 > updaters_.size() + lateUpdaters_.size()) {
         close(updaters_, &Behaviour::updateIndex_);
         close(lateUpdaters_, &Behaviour::lateIndex_);
         deadUpdaters_ = 0;
