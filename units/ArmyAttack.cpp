@@ -225,7 +225,7 @@ void Army::ShowAttack(int bullets, bool multiShot, int kind) {
                 }
                 engine::Transform& t = slash.transform();
                 if (right) {
-                    t.SetLocalScale({-t.localScale().x, t.localScale().y, t.localScale().z});
+                    t.SetLocalScaleX(-t.localScale().x);
                     t.SetLocalEulerAngles({0, 0, 90});
                     t.SetLocalPosition({offset, 0, -7});
                 } else {

@@ -102,8 +102,8 @@ void Enemy::Update() {
                 targetPos = PathPoint(nowCount - 1);
                 ApplyFacing(nowCount);
                 if (engine::GameObject* model = tempMonObj.get()) {
-                    const engine::Vector3 s = model->transform().localScale();
-                    model->transform().SetLocalScale({-std::fabs(s.x), s.y, s.z});
+                    engine::Transform& t = model->transform();
+                    t.SetLocalScaleX(-std::fabs(t.localScale().x));
                 }
                 PlaceOnSegment();
             }
@@ -148,11 +148,11 @@ void Enemy::ApplyFacing(int from) {
     for (int i = from + 1; i < count; ++i) {
         const int later = (*movePath)[static_cast<size_t>(i)].x;
         if (later == x) continue;
-        const engine::Vector3 s = model->transform().localScale();
-        const float facing = later > x ? -std::fabs(s.x) : std::fabs(s.x);
+        engine::Transform& t = model->transform();
+        const float sx = t.localScale().x;
+        const float facing = later > x ? -std::fabs(sx) : std::fabs(sx);
         // Most frames it already faces that way: the transform is left as it is.
-        if (facing != s.x || std::signbit(facing) != std::signbit(s.x))
-            model->transform().SetLocalScale({facing, s.y, s.z});
+        if (facing != sx || std::signbit(facing) != std::signbit(sx)) t.SetLocalScaleX(facing);
         return;
     }
 }

@@ -46,6 +46,10 @@ class Transform {
         localScale_ = s;
         Moved();
     }
+    void SetLocalScaleX(float x) {  // a model turned to face the other way
+        localScale_.x = x;
+        Moved();
+    }
 
     GameObject& gameObject() const { return *owner_; }
     Transform* parent() const { return parent_; }
