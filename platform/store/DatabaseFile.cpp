@@ -20,7 +20,7 @@ fs::path WithSuffix(const fs::path& p, const char* suffix) {
 
 bool PrepareDatabaseFile(const fs::path& file) {
     // Before SQLite's first use in the process: no memory statistics, which nothing here reads and which
-    // take a global lock at every allocation (a fifth of the cost of making the backend's tables). Too late
+    // take a global lock at every allocation (about a sixth of the cost of making the backend's tables). Too late
     // once SQLite has started (the call is then refused and changes nothing).
     static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     (void)configured;
