@@ -78,8 +78,10 @@ class Behaviour : public Component {
     bool updates_ = true, lateUpdates_ = true;  // its class has an Update / a LateUpdate of its own
     int registryIndex_ = -1, updateIndex_ = -1, lateIndex_ = -1;
     int pendingCalls_ = 0;
-    std::vector<uint32_t> callEntries_;  // the scheduler's entries of this behaviour (some may be spent)
-    std::vector<std::pair<int, std::function<void()>>> bound_;
+    template <class T>
+    using List = std::vector<T, PoolAllocator<T>>;
+    List<uint32_t> callEntries_;  // the scheduler's entries of this behaviour (some may be spent)
+    List<std::pair<int, std::function<void()>>> bound_;
 };
 
 }  // namespace engine

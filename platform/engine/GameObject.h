@@ -197,7 +197,8 @@ class GameObject {
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    using ComponentList = std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+    const ComponentList& components() const { return components_; }
     void RemoveComponent(Component* c);
 
     // The first active object at a path "A/B/C" from a root, or nullptr.
@@ -222,7 +223,7 @@ class GameObject {
 
     Engine* engine_;
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
