@@ -64,10 +64,15 @@ void SoundManager::Setup() {
 
 void SoundManager::Update() {
     Setup();
-    bgmSource->mute = volume.mute;
-    for (auto* s : seSources) s->mute = volume.mute;
+    // Every source follows the settings each frame; the effect channel's volume is worked out once.
+    const bool mute = volume.mute;
+    const float se = ChannelVolume(volume.se);
+    bgmSource->mute = mute;
     bgmSource->volume = ChannelVolume(volume.bgm);
-    for (auto* s : seSources) s->volume = ChannelVolume(volume.se);
+    for (auto* s : seSources) {
+        s->mute = mute;
+        s->volume = se;
+    }
     if (!seRequestQueue.empty()) {
         int index = seRequestQueue.front();
         seRequestQueue.pop_front();
