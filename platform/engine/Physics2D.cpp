@@ -288,20 +288,21 @@ void Physics2DWorld::StepContacts() {
     for (uint32_t layers = TakingPart(); layers != 0; layers &= layers - 1) {
         const int layer = __builtin_ctz(layers);
         const size_t begin = spans_.size();
-        movers_.clear();
+        stills_.clear();
         idle_.clear();
         std::vector<Collider2D*>& order = alongX_[static_cast<size_t>(layer)];
+        // Movers go straight to their run; the still ones (in a layer of their own, as a rule) go before them.
         for (auto* c : order) {
             if (!c->live()) {
                 idle_.push_back(c);
                 continue;
             }
-            Span s{0, 0, c->ShapeNow(), c, Moving(c), c->isTrigger};
+            const bool moving = Moving(c);
+            Span& s = (moving ? spans_ : stills_).emplace_back(Span{0, 0, c->ShapeNow(), c, moving, c->isTrigger});
             Extent(s.shape, 0, s.minX, s.maxX);
-            (s.moving ? movers_ : spans_).push_back(s);
         }
-        const size_t moved = spans_.size();
-        spans_.insert(spans_.end(), movers_.begin(), movers_.end());
+        spans_.insert(spans_.begin() + static_cast<long>(begin), stills_.begin(), stills_.end());
+        const size_t moved = begin + stills_.size();
         if (spans_.size() == begin) continue;
         present |= uint32_t{1} << layer;
         const auto first = spans_.begin() + static_cast<long>(begin);

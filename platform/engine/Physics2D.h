@@ -183,7 +183,7 @@ class Physics2DWorld {
     uint64_t moversVersion_ = ~uint64_t{0}, moversCollidersVersion_ = 0;
     uint32_t moverLayers_ = 0;
     std::vector<uint64_t> contacts_, nextContacts_;
-    std::vector<Span> spans_, movers_;
+    std::vector<Span> spans_, stills_;
     std::vector<Collider2D*> idle_;
     std::vector<Behaviour*> notified_;
     std::vector<Run> runs_;
