@@ -340,18 +340,22 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
-    const std::vector<Behaviour*>& list = late ? lateUpdaters_ : updaters_;
-    size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = list[i];
-        if (!b || !b->started_ || !b->enabled_ || !b->gameObject().activeInHierarchy_ ||
-            b->gameObject().destroyed_)
-            continue;
-        if (late)
-            b->LateUpdate();
-        else
-            b->Update();
-    }
+    // One loop for each step, so that choosing the step costs nothing per behaviour. Those registered during
+    // the pass wait for the next frame; the list may grow (and move) meanwhile.
+    auto run = [](const std::vector<Behaviour*>& list, auto step) {
+        const size_t n = list.size();
+        for (size_t i = 0; i < n; ++i) {
+            Behaviour* b = list[i];
+            if (!b || !b->started_ || !b->enabled_ || !b->gameObject().activeInHierarchy_ ||
+                b->gameObject().destroyed_)
+                continue;
+            step(b);
+        }
+    };
+    if (late)
+        run(lateUpdaters_, [](Behaviour* b) { b->LateUpdate(); });
+    else
+        run(updaters_, [](Behaviour* b) { b->Update(); });
 }
 
 void Engine::Step(float unscaledDelta) {
