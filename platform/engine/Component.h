@@ -63,9 +63,7 @@ namespace detail {
 // plus kOffsetBias. Classes numbered past kKnownClasses are asked every time.
 constexpr size_t kKnownClasses = 256;
 constexpr std::ptrdiff_t kNotA = 1, kOffsetBias = std::ptrdiff_t{1} << 32;
-}  // namespace detail
 
-namespace detail {
 // Asks dynamic_cast once for a component class and keeps the answer in the class's entry.
 template <class T>
 [[gnu::noinline]] std::ptrdiff_t LearnComponentOffset(Component* c, std::ptrdiff_t& entry) {

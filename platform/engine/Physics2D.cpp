@@ -61,14 +61,7 @@ bool Collider2D::live() const {
     return enabled && gameObject().activeInHierarchy() && !gameObject().destroyed();
 }
 
-bool Collider2D::moving() const {
-    auto& world = Engine::Current().physics();
-    if (movingVersion_ != world.bodiesVersion()) {
-        moving_ = gameObject().GetComponentInParent<Rigidbody2D>() != nullptr;
-        movingVersion_ = world.bodiesVersion();
-    }
-    return moving_;
-}
+bool Collider2D::moving() const { return Engine::Current().physics().Moving(this); }
 
 Shape2D CircleCollider2D::WorldShape() const { return ShapeNow(); }
 

@@ -166,7 +166,8 @@ class Physics2DWorld {
     uint32_t MoverLayers();
     // The layers whose colliders take part in contacts: asked anew when the movers' layers or the matrix change.
     uint32_t TakingPart();
-    bool Moving(const Collider2D* c) const;  // what Collider2D::moving answers
+    friend class Collider2D;
+    bool Moving(const Collider2D* c) const;  // whether it moves, kept until the bodies change
     static void SortAlongX(std::vector<Span>::iterator first, std::vector<Span>::iterator last);
 
     Engine& engine_;

@@ -112,6 +112,14 @@ float Tween::FullDuration() const {
     return delay_ + duration_ * static_cast<float>(loops_);
 }
 
+inline bool Tween::StepInFirstLoop(float position) {
+    const float t = position - delay_;
+    if (!started_ || t < 0 || duration_ <= 0 || t / duration_ >= 1) return false;
+    elapsed_ = position;
+    Apply(FirstLoopEase(ease_, t / duration_), 0);
+    return true;
+}
+
 void Tween::Goto(float position, bool fireCallbacks) {
     // A tween dies with its target, also inside a sequence and when completed by a kill.
     if (hasTarget_ && !target_) {
@@ -122,16 +130,9 @@ void Tween::Goto(float position, bool fireCallbacks) {
 }
 
 void Tween::Advance(float position, bool fireCallbacks) {
+    if (StepInFirstLoop(position)) return;
     elapsed_ = position;
     float t = position - delay_;
-    // Most steps land inside the first loop of a running tween: no loop count, no flip, no end.
-    if (started_ && t >= 0 && duration_ > 0) {
-        const float loopsDone = t / duration_;
-        if (loopsDone < 1) {
-            Apply(EaseValue(ease_, loopsDone), 0);
-            return;
-        }
-    }
     if (t < 0) {
         if (started_ && inSequence_) Apply(EaseValue(ease_, 0), 0);
         return;
@@ -285,16 +286,10 @@ void TweenManager::Step() {
         }
         float step = t->unscaled_ ? udt : dt;
         if (step <= 0) continue;
-        // Its target was looked at above. Most tweens run inside their first loop: that step is done here,
-        // as Advance would do it; the rest (start, delay, loops, the end) goes through Advance.
+        // Its target was looked at above. The first-loop step is taken here without a call; the rest (start,
+        // delay, loops, the end) goes through Advance.
         const float position = t->elapsed_ + step;
-        const float local = position - t->delay_;
-        if (t->started_ && local >= 0 && t->duration_ > 0 && local / t->duration_ < 1) {
-            t->elapsed_ = position;
-            t->Apply(FirstLoopEase(t->ease_, local / t->duration_), 0);
-        } else {
-            t->Advance(position, true);
-        }
+        if (!t->StepInFirstLoop(position)) t->Advance(position, true);
         if (t->finished_ && t->autoKill_) t->dead_ = true;
     }
     stepping_ = false;

@@ -117,6 +117,9 @@ class Tween {
     virtual void Rewind() { started_ = false; }
     // Goto for a tween whose target is known to be alive.
     void Advance(float position, bool fireCallbacks);
+    // The step most tweens take: a running tween that stays inside its first loop (no loop count, no flip,
+    // no end). False, with nothing done, when the position needs Advance's whole path.
+    bool StepInFirstLoop(float position);
 
     friend class TweenManager;
     friend class Sequence;
